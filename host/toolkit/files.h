@@ -1,0 +1,42 @@
+// Reading, replacing, listing and removing files in ways that lose nothing when they fail.
+#pragma once
+
+#include "host/toolkit/result.h"
+
+#include <functional>
+
+namespace toolkit {
+
+Result<QByteArray> ReadFile(const CString& path);
+
+/// What becomes of the file that is replaced. Only the program's own bookkeeping (settings, caches) is discarded.
+enum class OldFile { Trash, Discard };
+
+/// Writes beside `path`, moves an old file to the trash and renames the new one; missing folders are made. On failure
+/// the old file is untouched. `write` is given the temporary path, which has the extension of `path`.
+Status ReplaceFileWith(const CString& path, const std::function<Status(const CString& temporaryPath)>& write,
+                       OldFile oldFile = OldFile::Trash);
+Status ReplaceFile(const CString& path, QByteArrayView content, OldFile oldFile = OldFile::Trash);
+
+/// Like ReplaceFileWith, for a whole folder: `fill` is given a new empty folder beside `path`.
+Status ReplaceFolderWith(const CString& path, const std::function<Status(const CString& temporaryFolder)>& fill);
+
+/// Copies a file through ReplaceFileWith. Copying a file onto itself changes nothing.
+Status CopyFile(const CString& source, const CString& target, OldFile oldFile = OldFile::Trash);
+
+/// Copies the content of a folder into another, file by file, leaving out links to folders. Refuses a target that
+/// lies inside the source.
+Status CopyDirectory(const CString& source, const CString& target);
+
+Status CreateDirectory(const CString& folder);
+
+/// Moves a file or folder to the trash. Something that cannot be moved there stays where it is.
+Status DeleteToRecycle(const CString& path);
+
+enum class Depth { Children, Recursive };
+
+/// Full paths in name order. `Children` gives files and folders; `Recursive` gives the files at any depth and does
+/// not follow links to folders. The pattern ("*.gim") ignores case.
+QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern = u"*"_s);
+
+} // namespace toolkit
