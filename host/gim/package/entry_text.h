@@ -1,0 +1,42 @@
+// The text formats inside a GIM package: KEY=VALUE entries, families, matrices and geographic placements.
+#pragma once
+
+#include "host/data_model/fam_node.h"
+
+#include <map>
+#include <vector>
+
+using KeyValueMap = std::map<CString, CString>;
+
+namespace qmr::gim {
+
+struct KeyValue
+{
+    CString key;
+    CString value;
+};
+
+/// The lines of a text in UTF-8 or GB18030, without their line ends.
+QStringList ReadLines(QByteArrayView bytes);
+
+/// The trimmed pairs in the order of the file; comments and other lines are left out.
+std::vector<KeyValue> ReadKeyValues(QByteArrayView bytes);
+
+/// An attribute that has only one name answers to it in both languages.
+QList<FamDatum> ReadFamily(QByteArrayView bytes);
+
+/// The family's text with one attribute changed or appended. Its other lines and its encoding stay as they are.
+QByteArray WithFamilyValue(const QByteArray& bytes, const FamDatum& datum);
+
+/// Sixteen finite numbers, as they stand.
+std::optional<osg::Matrixd> ReadMatrix(QStringView text);
+
+/// "latitude,longitude,height,angle"; missing numbers are 0.
+struct Blha
+{
+    osg::Vec3d position; ///< longitude, latitude, height
+    double angle = 0;    ///< degrees, counter-clockwise
+};
+Blha ReadBlha(QStringView text);
+
+} // namespace qmr::gim

@@ -1,0 +1,39 @@
+// The ten text fields in front of a package's archive, and what can be learnt of a package without unpacking it.
+#pragma once
+
+#include "host/toolkit/result.h"
+
+namespace qmr::gim {
+
+struct GimHeader
+{
+    static constexpr qsizetype kSize = 776;
+
+    CString fileType;
+    CString fileName;
+    CString designer;
+    CString organisation;
+    CString software;
+    CString time;
+    CString softwareMajor;
+    CString softwareMinor;
+    CString standardMajor;
+    CString standardMinor;
+
+    /// All fields are empty for a bare archive.
+    static GimHeader FromBytes(QByteArrayView file);
+    /// kSize bytes. A text that is too long is cut between two characters.
+    QByteArray ToBytes() const;
+};
+
+/// Where the 7z archive begins in the bytes of a package.
+std::optional<qsizetype> FindArchiveOffset(QByteArrayView file);
+
+/// These two read only the beginning of the file.
+GimHeader ReadGimHeader(const CString& path);
+bool IsSevenZipFile(const CString& path);
+
+/// A hash of the file's content, in hexadecimal digits.
+toolkit::Result<CString> GetIdentityKey(const CString& path);
+
+} // namespace qmr::gim
