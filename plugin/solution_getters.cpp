@@ -1,0 +1,41 @@
+#include "plugin/solution_getters.h"
+
+#include "host/business/solution/solution_manager_service.h"
+
+namespace {
+
+CProject* FirstProject(const CSolution* solution)
+{
+    const auto projects = solution ? solution->GetProjects() : std::vector<CProject*>();
+    return projects.empty() ? nullptr : projects.front();
+}
+
+} // namespace
+
+CSolution* GetCurSolution()
+{
+    const auto* service = ISolutionManagerService::Find();
+    return service ? service->GetCurSolution() : nullptr;
+}
+
+CProject* GetCurProject()
+{
+    const CSolution* solution = GetCurSolution();
+    return solution && !solution->IsMultiProject() ? FirstProject(solution) : nullptr;
+}
+
+std::vector<IGim*> GetCurSolutionGimList()
+{
+    const CProject* project = FirstProject(GetCurSolution());
+    return project ? project->GetGims() : std::vector<IGim*>();
+}
+
+CString GetGimItemDir(const IGim* item)
+{
+    return item ? item->GetProject()->GetFolder() : CString();
+}
+
+CString GetGimItemBaseName(const IGim* item)
+{
+    return item ? item->GetName() : CString();
+}
