@@ -8,3 +8,6 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(OSG REQUIRED IMPORTED_TARGET openscenegraph)
 pkg_check_modules(LibArchive REQUIRED IMPORTED_TARGET libarchive)
+
+# Qt6::Test would define each target's folders as macros, and so keep targets from sharing precompiled headers.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)

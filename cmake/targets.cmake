@@ -46,4 +46,4 @@ set(ui_headers ${core_headers}
 brindlex_header_set(core HEADERS ${core_headers} LIBRARIES Qt6::Core)
 brindlex_header_set(ui HEADERS ${ui_headers} LIBRARIES Qt6::Widgets)
 brindlex_header_set(test HEADERS ${ui_headers} <QTest> <gmock/gmock.h> <gtest/gtest.h>
-                    LIBRARIES Qt6::Widgets Qt6::Test GTest::gmock)
+                    LIBRARIES Qt6::Widgets Qt6::Network Qt6::Test GTest::gmock)

@@ -1,0 +1,5 @@
+#include "host/business/host_services.h"
+
+#include "host/business/object_factory.h"
+
+void RegisterHostServices() {}

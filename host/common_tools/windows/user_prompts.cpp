@@ -1,0 +1,176 @@
+#include "host/common_tools/windows/user_prompts.h"
+
+#include "host/common_tools/threads/synchronizer.h"
+#include "host/common_tools/windows/text_viewer.h"
+#include "host/toolkit/paths.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton ShowBox(const CString& text, const CString& caption, QMessageBox::Icon icon,
+                                    QMessageBox::StandardButtons buttons)
+{
+    auto answer = QMessageBox::NoButton;
+    CSynchronizer::syncExec([&] {
+        QMessageBox box(icon, caption, text, buttons, PromptOwner());
+        box.setTextFormat(Qt::PlainText);
+        answer = QMessageBox::StandardButton(box.exec());
+    });
+    return answer;
+}
+
+class FilePicker : public QFileDialog
+{
+public:
+    FilePicker(const FilePrompt& prompt, FileMode mode) : QFileDialog(PromptOwner(), prompt.title)
+    {
+        setOption(DontUseNativeDialog);
+        setFileMode(mode);
+        setNameFilter(prompt.filter.isEmpty() ? u"所有文件 (*)"_s : prompt.filter);
+        const bool startIsFolder = !prompt.start.isEmpty() && QFileInfo(prompt.start).isDir();
+        setDirectory(startIsFolder ? prompt.start : QDir::homePath());
+        if (!startIsFolder)
+            selectFile(prompt.start);
+        resize(820, 520);
+    }
+
+    std::optional<CString> PickOne()
+    {
+        return exec() == Accepted && !selectedFiles().isEmpty() ? std::optional(selectedFiles().first()) : std::nullopt;
+    }
+};
+
+class SavePicker : public FilePicker
+{
+public:
+    explicit SavePicker(const FilePrompt& prompt) : FilePicker(prompt, AnyFile), m_extension(prompt.extension)
+    {
+        setAcceptMode(AcceptSave);
+        setOption(DontConfirmOverwrite);
+    }
+
+    CString Path() const
+    {
+        const CString typed = selectedFiles().value(0);
+        return toolkit::HasExtension(typed, m_extension) ? typed : typed + m_extension;
+    }
+
+    void accept() override
+    {
+        const bool entersFolder = QFileInfo(selectedFiles().value(0)).isDir();
+        if (entersFolder || !QFileInfo::exists(Path()) ||
+            AskYesNo(u"“%1”已存在，是否替换？"_s.arg(toolkit::GetFileLogicName(Path()))))
+            FilePicker::accept();
+    }
+
+private:
+    CString m_extension;
+};
+
+// A double click enters a folder, as usual; the button takes whatever is selected.
+class FileOrFolderPicker : public FilePicker
+{
+public:
+    explicit FileOrFolderPicker(const FilePrompt& prompt) : FilePicker(prompt, ExistingFile)
+    {
+        setLabelText(FileName, u"文件或文件夹："_s);
+        setLabelText(Accept, u"选择"_s);
+    }
+
+    void accept() override
+    {
+        if (QFileInfo(selectedFiles().value(0)).isDir())
+            QDialog::accept();
+        else
+            FilePicker::accept();
+    }
+};
+
+} // namespace
+
+QWidget* PromptOwner(QWidget* preferred)
+{
+    for (QWidget* candidate : {preferred, QApplication::activeModalWidget()})
+        if (candidate)
+            return candidate;
+    // Never a modeless dialog: it could be deleted, with its children, while the modal window is open.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+void ShowMessage(const CString& text, const CString& caption, MessageIcon icon)
+{
+    constexpr std::array kIcons{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
+    ShowBox(text, caption, kIcons[size_t(icon)], QMessageBox::Ok);
+}
+
+bool AskYesNo(const CString& text, const CString& caption)
+{
+    return ShowBox(text, caption, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool AskOkCancel(const CString& text, const CString& caption)
+{
+    return ShowBox(text, caption, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+Answer AskYesNoCancel(const CString& text, const CString& caption)
+{
+    switch (ShowBox(text, caption, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+bool ReportFailure(const toolkit::Status& status)
+{
+    if (!status)
+        ShowMessage(status.Reason(), kPromptCaption, MessageIcon::Warning);
+    return bool(status);
+}
+
+std::optional<CString> PickFileToOpen(const FilePrompt& prompt)
+{
+    return FilePicker(prompt, QFileDialog::ExistingFile).PickOne();
+}
+
+QStringList PickFilesToOpen(const FilePrompt& prompt)
+{
+    FilePicker picker(prompt, QFileDialog::ExistingFiles);
+    return picker.PickOne() ? picker.selectedFiles() : QStringList();
+}
+
+std::optional<CString> PickFileToSave(const FilePrompt& prompt)
+{
+    SavePicker picker(prompt);
+    return picker.PickOne() ? std::optional(picker.Path()) : std::nullopt;
+}
+
+std::optional<CString> PickFolder(const FilePrompt& prompt)
+{
+    return FilePicker(prompt, QFileDialog::Directory).PickOne();
+}
+
+std::optional<CString> PickFileOrFolder(const FilePrompt& prompt)
+{
+    return FileOrFolderPicker(prompt).PickOne();
+}
+
+bool OpenDocument(const CString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    return CTextViewer::Shows(path) ? CTextViewer::Open(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

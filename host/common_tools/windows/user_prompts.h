@@ -1,0 +1,44 @@
+// Message boxes, file pickers and the opening of documents. Nothing else in the program shows these.
+#pragma once
+
+#include "host/toolkit/result.h"
+
+#include <optional>
+
+class QWidget;
+
+inline const CString kPromptCaption = u"提示"_s;
+
+enum class MessageIcon { Information, Warning, Error };
+enum class Answer { Yes, No, Cancel };
+
+/// The window that a modal window belongs to when its caller names none.
+QWidget* PromptOwner(QWidget* preferred = nullptr);
+
+// A box may be raised from any thread, which then waits for the answer. Texts are plain, never HTML.
+void ShowMessage(const CString& text, const CString& caption = kPromptCaption,
+                 MessageIcon icon = MessageIcon::Information);
+bool AskYesNo(const CString& text, const CString& caption = kPromptCaption);
+bool AskOkCancel(const CString& text, const CString& caption = kPromptCaption);
+Answer AskYesNoCancel(const CString& text, const CString& caption = kPromptCaption);
+
+/// Shows the reason of a failure. Answers whether the operation succeeded.
+bool ReportFailure(const toolkit::Status& status);
+
+struct FilePrompt
+{
+    CString title;
+    CString filter;    ///< "GIM文件 (*.gim);;所有文件 (*)"; patterns ignore case
+    CString start;     ///< the folder to begin in, or the name to propose
+    CString extension; ///< when saving: added to a name that lacks it, before the question whether to overwrite
+};
+
+std::optional<CString> PickFileToOpen(const FilePrompt& prompt);
+QStringList PickFilesToOpen(const FilePrompt& prompt);
+std::optional<CString> PickFileToSave(const FilePrompt& prompt);
+std::optional<CString> PickFolder(const FilePrompt& prompt);
+std::optional<CString> PickFileOrFolder(const FilePrompt& prompt);
+
+/// Opens a document or folder with the desktop's program for it, never through a shell. The text entries of a GIM
+/// package open in a viewer of our own. False when the file is missing or nothing can open it.
+bool OpenDocument(const CString& path);

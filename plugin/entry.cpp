@@ -1,0 +1,1 @@
+#include "host/toolkit/text.h"

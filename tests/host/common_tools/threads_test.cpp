@@ -1,0 +1,66 @@
+#include "host/common_tools/threads/progress_agent.h"
+#include "host/common_tools/threads/synchronizer.h"
+#include "host/common_tools/threads/tasks_manager.h"
+
+#include "tests/support/testing.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+struct FunctionTask : ITask
+{
+    explicit FunctionTask(std::function<void(ITask&)> work) : work(std::move(work)) {}
+    int Run() override
+    {
+        work(*this);
+        return 0;
+    }
+    std::function<void(ITask&)> work;
+};
+
+} // namespace
+
+TEST(TaskQueue, RunsInOrderAndStartsAgainAfterItRanDry)
+{
+    ITasksManager& queue = ITasksManager::Inst("order");
+    std::vector<int> order;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 2; ++i)
+            queue.AddTask(std::make_shared<FunctionTask>([&, n = 2 * round + i](ITask&) { order.push_back(n); }));
+        CSynchronizer::WaitUntil([&] { return queue.IsDone(); });
+    }
+    EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3));
+}
+
+TEST(TaskQueue, StoppingWaitsForATaskThatStillNeedsTheUiThread)
+{
+    bool ranOnUiThread = false;
+    const auto running = std::make_shared<FunctionTask>([&](ITask& task) {
+        CSynchronizer::WaitUntil([&] { return task.IsStoped(); });
+        CSynchronizer::syncExec([&] { ranOnUiThread = CSynchronizer::IsUiThread(); });
+    });
+    ITasksManager& queue = ITasksManager::Inst("stop");
+    queue.AddTask(running);
+    queue.AddTask(std::make_shared<FunctionTask>([](ITask&) { ADD_FAILURE() << "a dropped task ran"; }));
+    CSynchronizer::WaitUntil([&] { return running->GetState() == ITask::State::Running; });
+
+    queue.Stop(true);
+    EXPECT_TRUE(ranOnUiThread);
+    EXPECT_TRUE(queue.IsDone());
+}
+
+TEST(ModalProgress, CancelStopsTheWorkerAndWaitsForIt)
+{
+    std::atomic<bool> cancelled = false;
+    bool ended = false;
+    const auto work = [&] {
+        CSynchronizer::syncExec([] { QApplication::activeModalWidget()->findChild<QPushButton*>("cancel")->click(); });
+        CSynchronizer::WaitUntil([&] { return cancelled.load(); });
+        CSynchronizer::syncExec([&] { ended = true; });
+    };
+    EXPECT_EQ(CProgressAgent::Run("工作中", work, [&] { cancelled = true; }), CProgressAgent::Outcome::Cancelled);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(CProgressAgent::Run("工作中", [] {}), CProgressAgent::Outcome::Finished);
+}

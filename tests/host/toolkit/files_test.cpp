@@ -1,0 +1,97 @@
+#include "host/toolkit/files.h"
+#include "host/toolkit/installation.h"
+#include "host/toolkit/paths.h"
+
+#include "tests/support/testing.h"
+
+using namespace toolkit;
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(Paths, TakesEitherSeparatorApart)
+{
+    EXPECT_EQ(GetFileDirectory("a/b\\c.tar.gim"), "a/b\\");
+    EXPECT_EQ(GetFileBaseName("a/b\\c.tar.gim"), "c.tar");
+    EXPECT_EQ(GetFileExtendName("a.b/c"), "");
+    EXPECT_EQ(GetFileLogicName("a/b/"), "b");
+}
+
+TEST(Paths, AnOutsideNameCannotLeaveItsFolder)
+{
+    EXPECT_EQ(JoinInside("/p", "图纸\\.\\a..b.pdf"), "/p/图纸/a..b.pdf");
+    for (const char* name : {"", ".", "..", "../x", "a/../../x", "a\\..\\x", "/etc/x", "\\x", "C:\\x", "a\nb"})
+        EXPECT_FALSE(JoinInside("/p", name)) << name;
+}
+
+TEST(Files, ReplacingTrashesTheOldFile)
+{
+    const CString folder = NewTestFolder();
+    WriteTestFile(folder + "报告.docx", "old");
+    ASSERT_TRUE(Succeeds(ReplaceFile(folder + "报告.docx", "new")));
+    EXPECT_EQ(ReadTestFile(folder + "报告.docx"), "new");
+    EXPECT_THAT(TrashedNames(), Contains("报告.docx"));
+    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(folder + "报告.docx"));
+}
+
+TEST(Files, AFailedReplacementLeavesTheOldOne)
+{
+    const CString folder = NewTestFolder();
+    const CString file = WriteTestFile(folder + "lib/a.txt", "old");
+    EXPECT_FALSE(ReplaceFileWith(file, [](const CString& temporary) -> Status {
+        WriteTestFile(temporary, "half");
+        return Failure{"disk full"};
+    }));
+    EXPECT_FALSE(ReplaceFileWith(file, [](const CString&) { return Status(); })) << "nothing was written";
+    EXPECT_FALSE(ReplaceFolderWith(folder + "lib/", [](const CString& temporary) -> Status {
+        WriteTestFile(temporary + "b.txt", "half");
+        return Failure{"disk full"};
+    }));
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(file));
+    EXPECT_EQ(ReadTestFile(file), "old");
+}
+
+TEST(Files, WithoutATrashNothingIsDeletedOrReplaced)
+{
+    const CString file = WriteTestFile(NewTestFolder() + "a.txt", "old");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(file));
+    EXPECT_FALSE(DeleteToRecycle(file));
+    EXPECT_FALSE(ReplaceFile(file, "new"));
+    qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(ReadTestFile(file), "old");
+}
+
+TEST(Files, CopyingAndListingSurviveLoops)
+{
+    const CString folder = NewTestFolder();
+    const CString file = WriteTestFile(folder + "a/b/站.GIM", "x");
+    QFile::link(folder + "a", folder + "a/b/loop");
+
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive, "*.gim"), ElementsAre(file));
+    EXPECT_TRUE(Succeeds(CopyFile(file, folder + "a/b/loop/b/站.GIM")));
+    EXPECT_FALSE(CopyDirectory(folder + "a", folder + "a/b/copy"));
+    EXPECT_TRUE(Succeeds(CopyDirectory(folder + "a", folder + "c")));
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(file, folder + "c/b/站.GIM"));
+}
+
+TEST(Installation, RenewsOnlyWhatTheUserLeftAlone)
+{
+    const CString shipped = NewTestFolder();
+    const CString home = NewTestFolder();
+    const QStringList names{"System/edited", "System/untouched", "System/deleted", "资源库/deleted"};
+    for (const CString& name : names)
+        WriteTestFile(shipped + name, "1");
+    ASSERT_TRUE(Succeeds(FillStartPath(shipped, home)));
+
+    WriteTestFile(home + "System/edited", "mine");
+    QFile::remove(home + "System/deleted");
+    QFile::remove(home + "资源库/deleted");
+    for (const CString& name : names)
+        WriteTestFile(shipped + name, "2");
+    ASSERT_TRUE(Succeeds(FillStartPath(shipped, home)));
+
+    EXPECT_EQ(ReadTestFile(home + "System/edited"), "mine");
+    EXPECT_EQ(ReadTestFile(home + "System/untouched"), "2");
+    EXPECT_EQ(ReadTestFile(home + "System/deleted"), "2");
+    EXPECT_FALSE(QFile::exists(home + "资源库/deleted"));
+}
