@@ -1,5 +1,9 @@
 #include "host/business/host_services.h"
 
 #include "host/business/object_factory.h"
+#include "host/gim/gim_services.h"
 
-void RegisterHostServices() {}
+void RegisterHostServices()
+{
+    RegisterGimServices(sof::framework::CBundleContext::Instance());
+}

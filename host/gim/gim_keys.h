@@ -46,6 +46,7 @@ inline const CString kFileName = u"GimFileName"_s;
 inline const CString kPosition = u"Position"_s;
 inline const CString kRotateNorth = u"RotateNorth"_s;
 inline const CString kSubDeviceType = u"SUBDEVICETYPE"_s;
+inline const CString kHangPoint = u"GPOINT"_s;
 
 inline const CString kBlha = u"BLHA"_s;
 inline const CString kEntityName = u"ENTITYNAME"_s;
@@ -64,6 +65,7 @@ inline const CString kTowerNumber = u"TOWERNUMBER"_s;
 
 inline const CString kName = u"名称"_s;
 inline const CString kCategory = u"类别"_s;
+inline const CString kGuid = u"GUID"_s;
 } // namespace gim_key
 
 /// The names under which one entry, or one element, refers to others. Most are lists: "XS.NUM" with "X0", "X1"…

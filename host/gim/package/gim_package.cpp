@@ -1,0 +1,78 @@
+#include "host/gim/package/gim_package.h"
+
+namespace qmr::gim {
+
+CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEntry> entries)
+    : m_headerBytes(std::move(headerBytes))
+{
+    for (toolkit::ArchiveEntry& entry : entries)
+        if (!entry.isFolder)
+            m_entries.insert_or_assign(std::move(entry.name.replace(u'/', u'\\')), std::move(entry.data));
+
+    for (const Entry& entry : m_entries) {
+        const QStringView path = entry.first;
+        for (size_t folder = 0; folder < m_folders.size(); ++folder) {
+            const qsizetype length = m_folders[folder].size();
+            if (path.indexOf(u'\\') != length || !path.startsWith(m_folders[folder], Qt::CaseInsensitive))
+                continue;
+            if (m_byFoldedName[folder].isEmpty())
+                m_folders[folder] = path.first(length).toString();
+            m_byFoldedName[folder].insert(path.sliced(length + 1).toString().toLower(), &entry);
+        }
+    }
+}
+
+toolkit::Result<CGimPackage::Ptr> CGimPackage::Open(const CString& path, const toolkit::ArchiveLimits& limits)
+{
+    const auto file = toolkit::ReadFile(path);
+    if (!file)
+        return file.Error();
+    return FromBytes(*file, limits);
+}
+
+toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, const toolkit::ArchiveLimits& limits)
+{
+    const auto offset = FindArchiveOffset(file);
+    if (!offset)
+        return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
+    auto entries = toolkit::ReadArchive(file.sliced(*offset), limits);
+    if (!entries)
+        return entries.Error();
+    return std::make_shared<const CGimPackage>(file.first(*offset).toByteArray(), std::move(*entries));
+}
+
+const QByteArray* CGimPackage::FindFileData(const CString& path) const
+{
+    const auto found = m_entries.find(path);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+const CGimPackage::Entry* CGimPackage::Resolve(GimFolder folder, const CString& name) const
+{
+    const Entry* entry = m_byFoldedName[size_t(folder)].value(name.toLower());
+    if (!entry || entry->first.endsWith(name))
+        return entry;
+    // Two entries may differ only in case; then the exact one is meant.
+    const auto exact = m_entries.find(GetFolder(folder) + u'\\' + name);
+    return exact == m_entries.end() ? entry : &*exact;
+}
+
+toolkit::Result<QByteArray> CGimPackage::ToBytes(const Entries& replacements) const
+{
+    std::vector<toolkit::ArchiveEntry> entries;
+    for (const auto& [path, data] : m_entries) {
+        const auto replacement = replacements.find(path);
+        entries.push_back(
+            {CString(path).replace(u'\\', u'/'), replacement == replacements.end() ? data : replacement->second});
+    }
+    constexpr int kLevel = 3;
+    const auto archive = toolkit::WriteArchive(toolkit::ArchiveFormat::SevenZip, entries, kLevel);
+    if (!archive)
+        return archive.Error();
+
+    // The reserved bytes are cleared, since they may hold the size of the old archive.
+    constexpr qsizetype kFieldBytes = 768;
+    return m_headerBytes.left(kFieldBytes).leftJustified(GimHeader::kSize, '\0') + *archive;
+}
+
+} // namespace qmr::gim
