@@ -1,0 +1,108 @@
+#include "host/gis_view/gis_common_tool.h"
+
+#include "host/gis_view/globe_view_port.h"
+
+namespace {
+
+constexpr double kSmallestFramedRadius = 0.5;
+
+osgEarth::Viewpoint CurrentViewpoint()
+{
+    const CGlobeViewPort* view = CGlobeViewPort::GetActive();
+    return view ? view->GetManipulator().getViewpoint() : osgEarth::Viewpoint();
+}
+
+} // namespace
+
+namespace CGISCommonTool {
+
+IOsgViewPort* GetActiveViewPort()
+{
+    return CGlobeViewPort::GetActive();
+}
+
+osgEarth::MapNode* GetActiveMapNode()
+{
+    const CGlobeViewPort* view = CGlobeViewPort::GetActive();
+    return view ? view->GetMapNode() : nullptr;
+}
+
+void RequestRedraw()
+{
+    if (IOsgViewPort* view = GetActiveViewPort())
+        view->RequestRedraw();
+}
+
+std::optional<double> GetAccurateAlt(double longitude, double latitude)
+{
+    const osgEarth::MapNode* mapNode = GetActiveMapNode();
+    return mapNode ? mapNode->getTerrain().getHeight(longitude, latitude) : std::nullopt;
+}
+
+void LocateViewPoint(const osg::Vec3d& position, double heading, double pitch, double range)
+{
+    if (CGlobeViewPort* view = CGlobeViewPort::GetActive()) {
+        view->GetManipulator().setViewpoint({osgEarth::GeoPoint(position), heading, pitch, range});
+        view->RequestRedraw();
+    }
+}
+
+void LocateViewPtNoChangeAngle(const osg::Vec3d& position, double range)
+{
+    const osgEarth::Viewpoint current = CurrentViewpoint();
+    LocateViewPoint(position, current.heading, current.pitch, range);
+}
+
+void LocateBound(const osg::BoundingSphered& bound, double heading, double pitch)
+{
+    const CGlobeViewPort* view = CGlobeViewPort::GetActive();
+    if (!view || !bound.valid())
+        return;
+    const double narrowing = std::min(1.0, double(view->width()) / std::max(view->height(), 1));
+    const double halfAngle = std::atan(std::tan(osg::DegreesToRadians(COsgViewPort::kFieldOfView / 2)) * narrowing);
+    LocateViewPoint(CCoordConverter::WorldToWGS84(bound.center()), heading, pitch,
+                    std::max(bound.radius(), kSmallestFramedRadius) / std::sin(halfAngle));
+}
+
+void LocateModelBound(osg::Node* node)
+{
+    LocateModelsBound({node});
+}
+
+void LocateModelsBound(const NodeList& nodes)
+{
+    const osgEarth::Viewpoint current = CurrentViewpoint();
+    LocateBound(GetModelsBound(nodes), current.heading, current.pitch);
+}
+
+osg::BoundingSphered GetModelsBound(const NodeList& nodes)
+{
+    std::vector<osg::BoundingSphered> spheres;
+    osg::BoundingBoxd box;
+    for (const auto& node : nodes) {
+        if (node && node->getBound().valid())
+            box.expandBy(spheres.emplace_back(node->getBound().center(), node->getBound().radius()));
+    }
+    osg::BoundingSphered bound;
+    if (box.valid())
+        bound.set(box.center(), 0);
+    for (const osg::BoundingSphered& sphere : spheres)
+        bound.expandRadiusBy(sphere);
+    return bound;
+}
+
+} // namespace CGISCommonTool
+
+void CGisUpdateNodeTool::AddToModel(osg::Node* node)
+{
+    IOsgViewPort* view = CGISCommonTool::GetActiveViewPort();
+    if (view && !view->GetModelRoot()->containsNode(node) && view->GetModelRoot()->addChild(node))
+        view->RequestRedraw();
+}
+
+void CGisUpdateNodeTool::DeleteFromModel(osg::Node* node)
+{
+    IOsgViewPort* view = CGISCommonTool::GetActiveViewPort();
+    if (view && view->GetModelRoot()->removeChild(node))
+        view->RequestRedraw();
+}
