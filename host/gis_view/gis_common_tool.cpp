@@ -2,6 +2,8 @@
 
 #include "host/gis_view/globe_view_port.h"
 
+#include <osg/ComputeBoundsVisitor>
+
 namespace {
 
 constexpr double kSmallestFramedRadius = 0.5;
@@ -105,4 +107,21 @@ void CGisUpdateNodeTool::DeleteFromModel(osg::Node* node)
     IOsgViewPort* view = CGISCommonTool::GetActiveViewPort();
     if (view && view->GetModelRoot()->removeChild(node))
         view->RequestRedraw();
+}
+
+void CBusinessCommonTools::ShowModels(const NodeList& nodes, bool show)
+{
+    for (const auto& node : nodes) {
+        if (node)
+            node->setNodeMask(show ? ~0u : 0);
+    }
+    CGISCommonTool::RequestRedraw();
+}
+
+osg::BoundingBox CBusinessCommonTools::GetBoundingBox(osg::Node& node)
+{
+    osg::ComputeBoundsVisitor visitor;
+    visitor.setNodeMaskOverride(~0u); // a hidden model keeps its size
+    node.accept(visitor);
+    return visitor.getBoundingBox();
 }

@@ -53,3 +53,13 @@ void AddToModel(osg::Node* node);
 void DeleteFromModel(osg::Node* node);
 
 } // namespace CGisUpdateNodeTool
+
+namespace CBusinessCommonTools {
+
+/// Null nodes are passed over.
+void ShowModels(const NodeList& nodes, bool show);
+
+/// The box around a node's geometry, in the frame of the node's parent.
+osg::BoundingBox GetBoundingBox(osg::Node& node);
+
+} // namespace CBusinessCommonTools

@@ -3,6 +3,7 @@
 #include "host/design_file/selection_set_manager.h"
 #include "host/gis_view/high_light_manager.h"
 
+#include <QCoreApplication>
 #include <osgViewer/View>
 
 namespace {

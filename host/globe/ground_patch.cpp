@@ -85,7 +85,7 @@ private:
             const unsigned southWest = northWest + stride;
             const auto cell = {northWest, southWest, southWest + 1, northWest, southWest + 1, northWest + 1};
             if ((northWest + 1) % stride != 0 && std::ranges::all_of(cell, [&](unsigned node) { return known[node]; }))
-                triangles->insert(triangles->end(), cell);
+                triangles->insert(triangles->end(), cell.begin(), cell.end());
         }
         return triangles;
     }

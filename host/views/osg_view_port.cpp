@@ -157,7 +157,7 @@ void COsgViewPort::mouseReleaseEvent(QMouseEvent* event)
 
 void COsgViewPort::wheelEvent(QWheelEvent* event)
 {
-    Forward(Event::SCROLL, *event).setScrollingMotionDelta(0, float(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep);
+    Forward(Event::SCROLL, *event).setScrollingMotionDelta(0, float(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep));
 }
 
 osg::Vec2d COsgViewPort::ToViewPoint(const QPointF& position) const

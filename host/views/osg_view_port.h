@@ -7,6 +7,9 @@
 #include <QOpenGLWidget>
 #include <osgGA/GUIEventAdapter>
 
+#include <optional>
+
+class QSinglePointEvent;
 namespace osgViewer {
 class GraphicsWindowEmbedded;
 class Viewer;
