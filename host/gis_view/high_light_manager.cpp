@@ -43,8 +43,9 @@ osg::ref_ptr<osg::StateSet> MakeFading(double opacity)
 {
     osg::ref_ptr state = new osg::StateSet;
     state->setAttribute(new osg::BlendColor({1, 1, 1, float(opacity)}), Attribute::OVERRIDE);
-    state->setAttributeAndModes(new osg::BlendFunc(osg::BlendFunc::CONSTANT_ALPHA, osg::BlendFunc::ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ONE),
-                                Attribute::ON | Attribute::OVERRIDE);
+    state->setAttributeAndModes(
+        new osg::BlendFunc(osg::BlendFunc::CONSTANT_ALPHA, osg::BlendFunc::ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ONE),
+        Attribute::ON | Attribute::OVERRIDE);
     state->setAttribute(new osg::Depth(osg::Depth::LESS, 0, 1, false), Attribute::OVERRIDE);
     state->setRenderBinDetails(kFadedBin, "RenderBin", osg::StateSet::OVERRIDE_RENDERBIN_DETAILS);
     state->setNestRenderBins(false);
@@ -54,7 +55,8 @@ osg::ref_ptr<osg::StateSet> MakeFading(double opacity)
 } // namespace
 
 CHighLightManager::CHighLightManager()
-    : m_styles{{highlight_style::kDefault, MakeHighlight(Qt::cyan)}, {highlight_style::kYellow, MakeHighlight(Qt::yellow)}},
+    : m_styles{{highlight_style::kDefault, MakeHighlight(Qt::cyan)},
+               {highlight_style::kYellow, MakeHighlight(Qt::yellow)}},
       m_fading(MakeFading(kFadedOpacity))
 {
 }

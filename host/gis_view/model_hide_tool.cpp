@@ -36,7 +36,8 @@ void CModelHideTool::CreateHideModelStaticMenu()
     m_showAll = m_bar->addAction(u"取消隐藏"_s, m_bar.get(), [this] { ShowAll(); });
     m_bar->widgetForAction(m_hide)->setObjectName("hideSelected");
     m_bar->widgetForAction(m_showAll)->setObjectName("showHidden");
-    QObject::connect(&SelectionSetManager::GetManager(), &SelectionSetManager::SelectionChanged, m_bar, [this] { UpdateButtons(); });
+    QObject::connect(&SelectionSetManager::GetManager(), &SelectionSetManager::SelectionChanged, m_bar,
+                     [this] { UpdateButtons(); });
     UpdateButtons();
     m_bar->move(kCorner);
     m_bar->show();

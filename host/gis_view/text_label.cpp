@@ -50,7 +50,8 @@ osg::ref_ptr<osg::Node> CreateSign(const QImage& picture)
     texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::LINEAR);
 
     const float width = float(picture.width());
-    osg::ref_ptr sign = osg::createTexturedQuadGeometry({-width / 2, kLift, 0}, {width, 0, 0}, {0, float(picture.height()), 0}, 0, 1, 1, 0);
+    osg::ref_ptr sign = osg::createTexturedQuadGeometry({-width / 2, kLift, 0}, {width, 0, 0},
+                                                        {0, float(picture.height()), 0}, 0, 1, 1, 0);
     osg::StateSet& state = *sign->getOrCreateStateSet();
     state.setTextureAttributeAndModes(0, texture);
     state.setMode(GL_BLEND, osg::StateAttribute::ON);

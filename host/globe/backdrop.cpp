@@ -77,8 +77,8 @@ public:
         const osg::Matrixd viewToWorld = osg::Matrixd::inverse(*cull.getModelViewMatrix());
         const GeoPoint eye = GeoPoint::fromWorld(viewToWorld.getTrans());
         const osg::Matrixd& projection = *cull.getProjectionMatrix();
-        m_screenToRay->set(osg::Matrixf(osg::Matrixd::scale(1 / projection(0, 0), 1 / projection(1, 1), 1) * viewToWorld *
-                           osg::Matrixd::inverse(eye.createLocalToWorld())));
+        m_screenToRay->set(osg::Matrixf(osg::Matrixd::scale(1 / projection(0, 0), 1 / projection(1, 1), 1) *
+                                        viewToWorld * osg::Matrixd::inverse(eye.createLocalToWorld())));
 
         const osg::Vec3d offset = viewToWorld.getTrans() * m_worldToOrigin;
         m_eye->set(osg::Vec3f(offset.x(), offset.y(), std::max(eye.z() - m_originHeight, kLowestEye)));

@@ -14,7 +14,10 @@ class GeoPoint
 {
 public:
     GeoPoint() = default;
-    explicit GeoPoint(const osg::Vec3d& position, AltitudeMode mode = AltitudeMode::Absolute) : m_position(position), m_mode(mode) {}
+    explicit GeoPoint(const osg::Vec3d& position, AltitudeMode mode = AltitudeMode::Absolute)
+        : m_position(position), m_mode(mode)
+    {
+    }
     GeoPoint(double longitude, double latitude, double height) : m_position(longitude, latitude, height) {}
 
     static GeoPoint fromWorld(const osg::Vec3d& world);

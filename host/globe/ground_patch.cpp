@@ -28,7 +28,9 @@ public:
         const osg::Vec2d middle = extent.fromUnit(0.5, 0.5);
         m_node = new GeoTransform(GeoPoint(middle.x(), middle.y(), 0));
         const osg::Matrixd worldToLocal = osg::Matrixd::inverse(m_node->getMatrix());
-        const auto share = [](int index, int count) { return std::lerp(kEdgeInset, 1 - kEdgeInset, double(index) / count); };
+        const auto share = [](int index, int count) {
+            return std::lerp(kEdgeInset, 1 - kEdgeInset, double(index) / count);
+        };
 
         osg::ref_ptr vertices = new osg::Vec3Array;
         std::vector<bool> known;
@@ -99,8 +101,8 @@ private:
 
 osg::ref_ptr<osg::Node> createRelief(const ElevationLayer& layer, const Map& map, const Terrain& terrain)
 {
-    Patch patch(layer.getExtent(), std::min(layer.getColumns(), kMaxReliefCells), std::min(layer.getRows(), kMaxReliefCells),
-                [&](double longitude, double latitude) {
+    Patch patch(layer.getExtent(), std::min(layer.getColumns(), kMaxReliefCells),
+                std::min(layer.getRows(), kMaxReliefCells), [&](double longitude, double latitude) {
                     const bool onTop = terrain.getLayerAt(longitude, latitude) == &layer;
                     return onTop ? layer.getHeight(longitude, latitude) : std::nullopt;
                 });

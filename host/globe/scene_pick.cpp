@@ -11,15 +11,17 @@ namespace osgEarth {
 
 std::vector<SceneHit> pickScene(osg::Camera& camera, const osg::Vec2d& point, double tolerance)
 {
-    osg::ref_ptr intersector = new osgUtil::PolytopeIntersector(osgUtil::Intersector::WINDOW, point.x() - tolerance,
-                                                   point.y() - tolerance, point.x() + tolerance, point.y() + tolerance);
+    osg::ref_ptr intersector =
+        new osgUtil::PolytopeIntersector(osgUtil::Intersector::WINDOW, point.x() - tolerance, point.y() - tolerance,
+                                         point.x() + tolerance, point.y() + tolerance);
     osgUtil::IntersectionVisitor visitor(intersector);
     visitor.setTraversalMask(~kUnpickable);
     camera.accept(visitor);
 
     std::vector<SceneHit> hits;
     for (const auto& found : intersector->getIntersections()) {
-        const osg::Vec3d world = found.matrix ? found.localIntersectionPoint * *found.matrix : found.localIntersectionPoint;
+        const osg::Vec3d world =
+            found.matrix ? found.localIntersectionPoint * *found.matrix : found.localIntersectionPoint;
         if (world.valid())
             hits.push_back({found.nodePath, world});
     }

@@ -59,7 +59,8 @@ std::optional<GeographicRaster> OpenGeographic(const CString& path, const char* 
 
     const int width = raster.warped->GetRasterXSize();
     const int height = raster.warped->GetRasterYSize();
-    raster.extent = {transform[0], transform[3] + height * transform[5], transform[0] + width * transform[1], transform[3]};
+    raster.extent = {transform[0], transform[3] + height * transform[5], transform[0] + width * transform[1],
+                     transform[3]};
     raster.columns = std::min(width, kMaxRasterSide);
     raster.rows = std::min(height, kMaxRasterSide);
     return raster;

@@ -157,7 +157,8 @@ void COsgViewPort::mouseReleaseEvent(QMouseEvent* event)
 
 void COsgViewPort::wheelEvent(QWheelEvent* event)
 {
-    Forward(Event::SCROLL, *event).setScrollingMotionDelta(0, float(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep));
+    Forward(Event::SCROLL, *event)
+        .setScrollingMotionDelta(0, float(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep));
 }
 
 osg::Vec2d COsgViewPort::ToViewPoint(const QPointF& position) const

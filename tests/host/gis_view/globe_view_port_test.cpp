@@ -90,7 +90,8 @@ protected:
     static NodeList Selected()
     {
         NodeList nodes;
-        for (const ElementRef& element : SelectionSetManager::GetManager().GetElements(CModelManager::GetInst().GetActiveModel()))
+        for (const ElementRef& element :
+             SelectionSetManager::GetManager().GetElements(CModelManager::GetInst().GetActiveModel()))
             nodes.push_back(element.GetNode());
         return nodes;
     }
@@ -118,7 +119,8 @@ TEST_F(GlobeView, HighlightAndFadingTouchOneOfTwoModelsOfAMeshAndCanBeUndone)
     AddElement({5, 0, 0}, cube);
     const QImage before = view.grabFramebuffer();
     CHighLightManager& manager = GetHighLightManager();
-    ASSERT_TRUE(Succeeds(manager.LoadSettings(CPathConfig::GetSystemPath() + "Glenvar_Setting/HighLightManager/HighLightSetting.xml")));
+    ASSERT_TRUE(Succeeds(
+        manager.LoadSettings(CPathConfig::GetSystemPath() + "Glenvar_Setting/HighLightManager/HighLightSetting.xml")));
 
     manager.SetFaded({left}, true);
     const QColor faded = ColorAt({-5, 0, 0});
@@ -192,8 +194,12 @@ TEST_F(GlobeView, TheGroundFollowsADragAndTheWheelZoomsToTheCursor)
 
 TEST_F(GlobeView, ElevationRaisesTheGroundAndAnImageDrapesIt)
 {
-    const auto hill = osgEarth::ElevationLayer::open({}, CreateRaster(u"-outsize 20 20 -ot Float32 -burn 55 -a_srs EPSG:4326 -a_ullr 116.39 39.91 116.41 39.89"_s));
-    const auto northernHalf = osgEarth::ImageLayer::open({}, CreateRaster(u"-outsize 900 900 -bands 3 -burn 0 -burn 0 -burn 255 -a_srs EPSG:4326 -a_ullr 116.399 39.902 116.401 39.9"_s));
+    const auto hill = osgEarth::ElevationLayer::open(
+        {}, CreateRaster(u"-outsize 20 20 -ot Float32 -burn 55 -a_srs EPSG:4326 -a_ullr 116.39 39.91 116.41 39.89"_s));
+    const auto northernHalf = osgEarth::ImageLayer::open(
+        {},
+        CreateRaster(
+            u"-outsize 900 900 -bands 3 -burn 0 -burn 0 -burn 255 -a_srs EPSG:4326 -a_ullr 116.399 39.902 116.401 39.9"_s));
     ASSERT_TRUE(Succeeds(hill) && Succeeds(northernHalf));
     AddElement({}, cube);
     const auto expectImageInTheNorthOnly = [&] {
@@ -251,7 +257,8 @@ TEST_F(GlobeView, DrawsOnlyOnDemandAndRunsEventsInOrder)
 TEST_F(GlobeView, WireframeLeavesFacesOpen)
 {
     AddElement({}, RedCube(8));
-    const auto service = sof::framework::CBundleContext::Instance().GetService<IViewAttributesService>(IViewAttributesService::kName);
+    const auto service =
+        sof::framework::CBundleContext::Instance().GetService<IViewAttributesService>(IViewAttributesService::kName);
     ASSERT_TRUE(service->SetAttribute(view, u"着色"_s, u"线框"_s));
     EXPECT_FALSE(IsRed(ColorAt({1, 0, 4})));
     ASSERT_TRUE(service->SetAttribute(view, u"着色"_s, u"着色"_s));
@@ -266,7 +273,8 @@ TEST_F(GlobeView, AToolThatEndsItselfGivesWayToTheDefaultTool)
         void _PreExitTool() override { CSelToolManager::Instance().UninstallSelectTool(); }
     };
     CString prompt;
-    QObject::connect(&COperatorManager::GetInst(), &COperatorManager::PromptChanged, &view, [&](const CString& text) { prompt = text; });
+    QObject::connect(&COperatorManager::GetInst(), &COperatorManager::PromptChanged, &view,
+                     [&](const CString& text) { prompt = text; });
     CSelToolManager& tools = CSelToolManager::Instance();
     tools.InstallSelectTool(new CElementSetTool, ToolRole::Default, u"选择"_s);
     tools.InstallSelectTool(new OneClickTool, ToolRole::Temporary, u"点一下"_s);

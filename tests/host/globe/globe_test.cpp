@@ -16,11 +16,12 @@ osg::ref_ptr<ElevationLayer> OpenElevation(const CString& path)
 
 TEST(Globe, WorldCoordinatesAgreeWithProj)
 {
-    const GeoPoint points[] = {{116.391, 39.907, 43.5}, {87.6, 28.0, 8848}, {-70.6, -33.4, -420}, {179.999, 0, 0},
-                               {10, 89.999, 12},        {120, 30, 2e7}};
+    const GeoPoint points[] = {{116.391, 39.907, 43.5}, {87.6, 28.0, 8848}, {-70.6, -33.4, -420},
+                               {179.999, 0, 0},         {10, 89.999, 12},   {120, 30, 2e7}};
     for (const GeoPoint& point : points) {
         const QStringList numbers = RunGdalTool(u"gdaltransform"_s, {"-s_srs", "EPSG:4979", "-t_srs", "EPSG:4978"},
-                                                u"%1 %2 %3\n"_s.arg(point.x()).arg(point.y()).arg(point.z())).split(u' ');
+                                                u"%1 %2 %3\n"_s.arg(point.x()).arg(point.y()).arg(point.z()))
+                                        .split(u' ');
         ASSERT_EQ(numbers.size(), 3);
         const osg::Vec3d world(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble());
         EXPECT_LT((point.toWorld() - world).length(), 1e-3);
