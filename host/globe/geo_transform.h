@@ -16,6 +16,8 @@ public:
     const GeoPoint& getPosition() const { return m_position; }
     void setPosition(const GeoPoint& position);
 
+    osg::BoundingSphere computeBound() const override;
+
 private:
     GeoPoint m_position;
 };

@@ -108,9 +108,6 @@ void COsgViewPort::SetWireframe(bool on)
 
 void COsgViewPort::paintGL()
 {
-    // Qt changes some OpenGL state between frames, behind the back of OpenSceneGraph's record of it.
-    m_window->getState()->dirtyAllModes();
-    m_window->getState()->dirtyAllAttributes();
     m_window->setDefaultFboId(defaultFramebufferObject());
     FitCameraToWindow();
     m_viewer->frame();
@@ -157,6 +154,7 @@ void COsgViewPort::mouseReleaseEvent(QMouseEvent* event)
 
 void COsgViewPort::wheelEvent(QWheelEvent* event)
 {
+    Forward(Event::MOVE, *event); // the viewer gives a scroll the place of the last move
     Forward(Event::SCROLL, *event)
         .setScrollingMotionDelta(0, float(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep));
 }

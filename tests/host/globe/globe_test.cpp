@@ -79,7 +79,7 @@ TEST(Globe, ManipulatorLooksAlongItsHeadingAndFollowsANode)
 {
     const osg::ref_ptr manipulator = new Util::EarthManipulator;
     const osg::ref_ptr plane = new GeoTransform({116, 40, 500});
-    manipulator->setViewpoint({{}, 90, -30, 100, plane});
+    manipulator->setViewpoint({{}, 90, -30, 100, plane.get()});
     plane->setPosition({117, 41, 600});
 
     const osg::Vec3d eye = manipulator->getMatrix().getTrans() * plane->getInverseMatrix();
