@@ -1,10 +1,8 @@
 #include "tests/support/sandbox.h"
 
-#include "host/business/host_services.h"
+#include "host/app/application.h"
 #include "host/common_tools/singleton_tool.h"
 #include "host/common_tools/threads/tasks_manager.h"
-#include "host/toolkit/installation.h"
-#include "host/toolkit/path_config.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,11 +22,8 @@ Sandbox::Sandbox(int& argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     m_application = std::make_unique<QApplication>(argc, argv);
-    CPathConfig::SetAppStartPath(m_home.filePath("data/brindlex"));
-    if (const auto filled = toolkit::FillStartPath(toolkit::ShippedInstallationPath(), CPathConfig::GetAppStartPath());
-        !filled)
-        qFatal("%s", qPrintable(filled.Reason()));
-    RegisterHostServices();
+    if (const toolkit::Status prepared = CApplication::Prepare(m_home.filePath("data/brindlex")); !prepared)
+        qFatal("%s", qPrintable(prepared.Reason()));
 }
 
 Sandbox::~Sandbox()

@@ -1,0 +1,26 @@
+// The toolbar of a dialog or pane: flat buttons with a small icon and a text.
+#pragma once
+
+#include "host/toolkit/text.h"
+
+#include <QToolBar>
+
+#include <functional>
+
+class CMoveBar : public QToolBar
+{
+public:
+    explicit CMoveBar(Qt::ToolButtonStyle style = Qt::ToolButtonTextBesideIcon)
+    {
+        setToolButtonStyle(style);
+        setIconSize({16, 16});
+    }
+
+    QAction* AddButton(const CString& objectName, const QIcon& icon, const CString& text, std::function<void()> press)
+    {
+        QAction* action = addAction(icon, text);
+        connect(action, &QAction::triggered, this, std::move(press));
+        widgetForAction(action)->setObjectName(objectName);
+        return action;
+    }
+};

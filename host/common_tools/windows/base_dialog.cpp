@@ -1,0 +1,67 @@
+#include "host/common_tools/windows/base_dialog.h"
+
+#include "host/common_tools/windows/user_prompts.h"
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QList<CBaseDialog*> g_dialogs;
+}
+
+CBaseDialog::CBaseDialog(const CString& objectName, const CString& title, QWidget* parent)
+    : QDialog(PromptOwner(parent))
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    g_dialogs.append(this);
+}
+
+CBaseDialog::~CBaseDialog()
+{
+    g_dialogs.removeOne(this);
+}
+
+void CBaseDialog::ShowModeless()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    raise();
+    activateWindow();
+}
+
+QBoxLayout* CBaseDialog::CreateOkCancelRow(const CString& okText, const CString& cancelText)
+{
+    auto* ok = new QPushButton(okText, this);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(cancelText, this);
+    cancel->setObjectName("cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+bool CDlgMgrTool::CloseDialog()
+{
+    const QList<QPointer<CBaseDialog>> dialogs(g_dialogs.begin(), g_dialogs.end());
+    for (const QPointer<CBaseDialog>& dialog : dialogs) {
+        if (!dialog || dialog->isModal() || !dialog->isWindow())
+            continue;
+        const bool deletesItself = dialog->testAttribute(Qt::WA_DeleteOnClose); // closing clears the attribute
+        dialog->OnCloseRequest();
+        if (dialog && dialog->isVisible())
+            return false;
+        // It must be gone before what it shows is.
+        if (deletesItself)
+            delete dialog;
+    }
+    return true;
+}

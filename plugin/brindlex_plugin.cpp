@@ -1,0 +1,54 @@
+#include "plugin/brindlex_plugin.h"
+
+#include "host/common_tools/dynamic_enum.h"
+#include "host/common_tools/windows/user_prompts.h"
+#include "host/platform/config_manager.h"
+#include "host/platform/mini_dumper_ex.h"
+#include "host/toolkit/path_config.h"
+#include "plugin/main_frame_event.h"
+
+#include <QDir>
+
+namespace {
+
+CBrindlexPlugin* g_instance = nullptr;
+
+void LoadConfiguration()
+{
+    const CString start = CPathConfig::GetAppStartPath();
+    ReportFailure(CConfigManager::GetInst().LoadConfig(start + u"cfgs/PluginsConfig.xml"_s));
+    ReportFailure(CDynamicEnum::LoadEnumConfig(start + u"System/AppConfig/枚举转换.xml"_s));
+}
+
+} // namespace
+
+CBrindlexPlugin::CBrindlexPlugin()
+{
+    g_instance = this;
+}
+
+CBrindlexPlugin::~CBrindlexPlugin()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CBrindlexPlugin* CBrindlexPlugin::GetInstance()
+{
+    return g_instance;
+}
+
+void CBrindlexPlugin::start(sof::framework::CBundleContext& context)
+{
+    m_context = &context;
+    QDir(CPathConfig::GetSystemPath() + u"cache_dir"_s).removeRecursively();
+    CMiniDumperEx::CreateMiniDumperEx(u"Vexlorin"_s, CPathConfig::GetAppStartPath())
+        .SetAppPath(QCoreApplication::applicationFilePath());
+    LoadConfiguration();
+    CFrameManager::AddFrameEventListener(std::make_unique<CMainFrameEvent>());
+}
+
+void CBrindlexPlugin::stop(sof::framework::CBundleContext&)
+{
+    m_context = nullptr;
+}

@@ -1,0 +1,221 @@
+#include "host/common_tools/controls/common_data_source.h"
+#include "host/common_tools/controls/tab_container.h"
+#include "host/common_tools/windows/base_dialog.h"
+#include "host/toolkit/path_config.h"
+
+#include "tests/support/modal_answers.h"
+#include "tests/support/testing.h"
+#include "tests/support/user_input.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char kLayouts[] = R"(<Layouts>
+  <Section name="树" tree="名称">
+    <Column key="名称" width="160" edit="text"/>
+    <Column key="选择" width="50" edit="check" align="center"/>
+    <Column key="阶段" edit="choice"/>
+    <Column key="操作" clickable="true"/>
+  </Section>
+  <Section name="表"> <Column key="序号"/> </Section>
+</Layouts>)";
+
+class TreeList : public testing::Test
+{
+protected:
+    TreeList()
+    {
+        WriteTestFile(CPathConfig::GetLayoutFile("测试.xml"), kLayouts);
+        EXPECT_TRUE(Succeeds(list.LoadConfig("测试.xml", "树")));
+        Add(*Add(root, "甲"), "甲1");
+        Add(root, "乙");
+        list.SetDataSource(std::make_unique<CCommonDataSource>(&root));
+        list.resize(500, 300);
+        list.show();
+        QObject::connect(&list, &CTreeListCtrl::SelectionChanged, [this] { log << "changed"; });
+        QObject::connect(&list, &CTreeListCtrl::RowSelected, [this](const CString& key) { log << "selected" + key; });
+        QObject::connect(&list, &CTreeListCtrl::CellClicked, [this](const CString& key) { log << "clicked" + key; });
+        QObject::connect(&list, &CTreeListCtrl::RightClicked, [this] { log << "menu"; });
+    }
+
+    static KNode* Add(KNode& parent, const CString& name)
+    {
+        KNode* node = parent.InsertNode(KNode::kAppend, 0);
+        node->SetData("名称", name);
+        return node;
+    }
+
+    CString TakeLog() { return std::exchange(log, {}).join(' '); }
+
+    KNode root;
+    CTreeListCtrl list{"list"};
+    QStringList log;
+};
+
+} // namespace
+
+TEST_F(TreeList, EveryWayOfSelectingNotifies)
+{
+    ClickCell(list, 0, "名称");
+    EXPECT_EQ(TakeLog(), "changed selected名称");
+    ClickCell(list, 0, "操作");
+    EXPECT_EQ(TakeLog(), "selected操作 clicked操作");
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(TakeLog(), "changed selected");
+    EXPECT_EQ(list.GetSelectedNode()->GetText("名称"), "甲1");
+    RightClickCell(list, 2, "操作");
+    EXPECT_EQ(TakeLog(), "changed selected操作 menu");
+    EXPECT_TRUE(list.SetFocusItemByCString("甲"));
+    EXPECT_EQ(TakeLog(), "changed selected");
+    EXPECT_FALSE(list.SetFocusItem(3));
+}
+
+TEST_F(TreeList, UpdatingKeepsSelectionAndExpansionOverDeletedRows)
+{
+    Add(*root.GetNode(1), "乙1");
+    Add(*Add(root, "丙"), "丙1");
+    list.UpdateList();
+    list.collapse(list.GetCellIndex(RowOf(list, "乙"), "名称"));
+    list.SetFocusItemByCString("丙1");
+    TakeLog();
+
+    root.GetNode(0)->RemoveFromParent();
+    list.UpdateList();
+    EXPECT_THAT(ColumnTexts(list, "名称"), ElementsAre("乙", "丙", "丙1"));
+    EXPECT_EQ(list.GetSelectedIndex(), 2);
+    EXPECT_EQ(TakeLog(), "");
+
+    ASSERT_TRUE(Succeeds(list.LoadConfig("测试.xml", "表")));
+    EXPECT_THAT(ColumnTexts(list, "序号"), ElementsAre("1", "2"));
+    EXPECT_FALSE(list.LoadConfig("测试.xml", "没有"));
+}
+
+TEST_F(TreeList, AnEditPassesItsStages)
+{
+    KNode& node = *root.GetNode(0);
+    const auto stage = [&](const CString& name) {
+        return [&, name](CellEdit& edit) {
+            edit.choices = {"初设", "施工图"};
+            if (edit.newText == "store in " + name)
+                node.SetData("名称", "stored");
+            log << name + ':' + node.GetText(edit.cell.key);
+            return edit.newText != "refuse in " + name;
+        };
+    };
+    list.SetEditHandlers({stage("open"), stage("apply"), stage("end")});
+
+    const struct
+    {
+        CString typed, stages, result;
+    } cases[] = {
+        {"新", "open:旧 apply:旧 end:新", "新"},
+        {"refuse in apply", "open:旧 apply:旧 end:旧", "旧"},
+        {"refuse in end", "open:旧 apply:旧 end:refuse in end", "旧"},
+        {"store in apply", "open:旧 apply:stored end:stored", "stored"},
+    };
+    for (const auto& [typed, stages, result] : cases) {
+        node.SetData("名称", "旧");
+        EditCell(list, 0, "名称", typed);
+        log = log.filter(":");
+        EXPECT_EQ(TakeLog(), stages);
+        EXPECT_EQ(node.GetText("名称"), result);
+    }
+
+    EditCell(list, 0, "阶段", "施工图");
+    ClickCell(list, 0, "选择");
+    EXPECT_EQ(node.GetText("阶段") + node.GetText("选择"), "施工图1");
+    SaveScreenshot(list, "tree_list");
+}
+
+TEST_F(TreeList, EnterAppliesOnceEvenWhenTheHandlerAsksAndRebinds)
+{
+    ModalAnswers user;
+    list.activateWindow();
+    list.SetEditHandlers({.aboutToApply = [](CellEdit&) { return AskYesNo("改名？"); },
+                          .ended =
+                              [&](CellEdit&) {
+                                  list.SetDataSource(std::make_unique<CCommonDataSource>(&root));
+                                  return true;
+                              }});
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        if (key == Qt::Key_Return)
+            user.ExpectQuestion("改名？", Answer::Yes);
+        DoubleClickCell(list, 0, "名称");
+        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(list.GetCellIndex(0, "名称")));
+        QTest::keyClicks(editor, "x");
+        QTest::keyClick(editor, key);
+        user.WaitUntilAnswered();
+        EXPECT_EQ(root.GetNode(0)->GetText("名称"), key == Qt::Key_Return ? "x" : "甲");
+    }
+}
+
+TEST(TabContainer, SharesPagesAndHonoursARefusal)
+{
+    CTabContainer tabs("tabs");
+    auto* shared = new QLabel("页");
+    tabs.InsertItem("1", shared);
+    tabs.InsertItem("2", shared);
+    tabs.InsertItem("3", new QLabel);
+    tabs.show();
+    QList<int> changes;
+    QObject::connect(&tabs, &CTabContainer::TabChanged, [&](int index) { changes << index; });
+    tabs.SetChangeGuard([&] { return tabs.GetCurText() == "1"; });
+
+    ClickTab(tabs, "2");
+    ClickTab(tabs, "3");
+    EXPECT_THAT(changes, ElementsAre(1));
+    EXPECT_EQ(tabs.findChild<QTabBar*>()->currentIndex(), 1);
+    EXPECT_TRUE(shared->isVisible());
+}
+
+TEST(Dialogs, ClosingDeletesModelessOnesUnlessOneRefuses)
+{
+    struct Guarded : CBaseDialog
+    {
+        using CBaseDialog::CBaseDialog;
+        void reject() override
+        {
+            if (AskYesNo("关闭？"))
+                CBaseDialog::reject();
+        }
+    };
+    const QPointer<CBaseDialog> dialog = new Guarded("guarded", "标题");
+    dialog->ShowModeless();
+
+    ModalAnswers user;
+    user.ExpectQuestion("关闭？", Answer::No);
+    EXPECT_FALSE(CDlgMgrTool::CloseDialog());
+    user.ExpectQuestion("关闭？", Answer::Yes);
+    EXPECT_TRUE(CDlgMgrTool::CloseDialog());
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(Prompts, SavingAsksAboutTheNameWithItsExtension)
+{
+    const CString folder = NewTestFolder();
+    WriteTestFile(folder + "备份.Tysjk", "old");
+    ModalAnswers user;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        user.ExpectFilePicker(folder + "备份");
+        user.ExpectQuestion("备份.Tysjk", answer);
+        EXPECT_EQ(PickFileToSave({.extension = ".Tysjk"}).value_or(""),
+                  answer == Answer::Yes ? folder + "备份.Tysjk" : "");
+    }
+}
+
+TEST(Prompts, PackageEntriesOpenInOurViewerAndDocumentsOnTheDesktop)
+{
+    const CString folder = NewTestFolder();
+    ModalAnswers user;
+    EXPECT_FALSE(OpenDocument(folder + "absent.pdf"));
+    EXPECT_TRUE(OpenDocument(WriteTestFile(folder + "a; b#.pdf", "")));
+    EXPECT_TRUE(OpenDocument(WriteTestFile(folder + "a.CBM", "NAME=\xB5\xE7\xC1\xA6")));
+    EXPECT_THAT(user.OpenedDocuments(), ElementsAre(folder + "a; b#.pdf"));
+
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto viewer = std::ranges::find(windows, u"textViewer"_s, &QWidget::objectName);
+    ASSERT_NE(viewer, windows.end());
+    EXPECT_EQ(Find(**viewer, "text").property("plainText").toString(), "NAME=电力");
+    delete *viewer;
+}

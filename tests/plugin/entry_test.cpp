@@ -1,0 +1,80 @@
+#include "host/business/update_services.h"
+#include "plugin/brindlex_plugin.h"
+#include "plugin/entry.h"
+
+#include "tests/support/testing.h"
+#include "tests/support/user_input.h"
+
+#include <QProcess>
+
+namespace {
+
+CString OutputOf(const CString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput();
+}
+
+CString BesideTests(const CString& name)
+{
+    return QApplication::applicationDirPath() + '/' + name;
+}
+
+} // namespace
+
+TEST(Entry, OnlyTheActivatorKeyGivesAnObject)
+{
+    EXPECT_EQ(createObject(L"tarvex::rcp::app::Other"), nullptr);
+    const std::unique_ptr<sof::framework::IObject> activator(createObject(L"tarvex::rcp::app::BrindlexPlugin"));
+    ASSERT_TRUE(activator);
+    EXPECT_EQ(activator.get(), CBrindlexPlugin::GetInstance());
+}
+
+TEST(Entry, TheLibraryExportsNothingElse)
+{
+    EXPECT_EQ(OutputOf("nm", {"-D", "--defined-only", "-j", BesideTests("libBrindlex.so")}), "createObject\n");
+}
+
+TEST(Entry, TheRealProgramLoadsTheRealLibraryAndShowsItsFrame)
+{
+    const CString home = NewTestFolder();
+    WriteTestFile(home + "System/cache_dir/stale", "");
+    QProcess program;
+    program.start(BesideTests("AppStarter"), {"--home", home});
+    EXPECT_TRUE(Eventually([&] {
+        return program.state() == QProcess::NotRunning || OutputOf("xwininfo", {"-root", "-tree"}).contains("Marvindo");
+    }));
+    EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().constData();
+    EXPECT_FALSE(QFile::exists(home + "System/cache_dir"));
+    program.kill();
+    program.waitForFinished();
+}
+
+TEST(CommandListeners, AreNotifiedInOrderAndMayRemoveThemselves)
+{
+    auto* manager = GetObjectFactory().Find<ICommandListenerManager>("CommandListenerManager");
+    ASSERT_TRUE(manager && manager->IsCreated());
+    struct Listener : ICommandListener
+    {
+        Listener(CString& log, QChar name, ICommandListenerManager* leaves) : log(log), name(name), leaves(leaves) {}
+        void Notify() override
+        {
+            if (leaves)
+                leaves->RemoveListener(this);
+            log += name;
+        }
+        CString& log;
+        QChar name;
+        ICommandListenerManager* leaves;
+    };
+    CString log;
+    manager->AddListener(std::make_unique<Listener>(log, u'a', manager));
+    manager->AddListener(std::make_unique<Listener>(log, u'b', nullptr));
+    manager->NotifyListeners();
+    manager->NotifyListeners();
+    manager->ClearListeners();
+    manager->NotifyListeners();
+    EXPECT_EQ(log, "abb");
+}

@@ -1,0 +1,54 @@
+// Plays the user when modal windows appear. A test says beforehand what it expects and how to answer; a modal window
+// that nobody expected fails the test and is dismissed, and so does an expected one that never came.
+#pragma once
+
+#include "host/common_tools/windows/user_prompts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <list>
+
+class ModalAnswers : public QObject
+{
+public:
+    ModalAnswers();
+    ~ModalAnswers() override;
+
+    /// `use` must close the dialog. It may itself expect further windows.
+    void ExpectDialog(const CString& objectName, std::function<void(QWidget& dialog)> use);
+    /// A message box whose text contains `text`; it is answered with OK.
+    void ExpectMessage(const CString& text) { ExpectQuestion(text, Answer::Yes); }
+    void ExpectQuestion(const CString& text, Answer answer);
+    /// A file picker, which is given the path, or cancelled when it is empty.
+    void ExpectFilePicker(const CString& path);
+    /// A context menu, whose entry with that text is chosen.
+    void ExpectMenu(const CString& entry);
+    void ExpectMenu(std::function<void(class QMenu& menu)> use);
+
+    /// Turns the event loop until every expected window has been answered.
+    void WaitUntilAnswered();
+
+    /// The files that the program asked the desktop to open.
+    const QStringList& OpenedDocuments() const { return m_openedDocuments; }
+
+private:
+    Q_OBJECT
+    Q_SLOT void OpenUrl(const QUrl& url);
+
+    struct Expectation
+    {
+        CString description;
+        std::function<bool(QWidget&)> matches;
+        std::function<void(QWidget&)> use;
+    };
+
+    void Poll();
+    void Handle(QWidget& window);
+
+    std::list<Expectation> m_expected;
+    QList<QPointer<QWidget>> m_inUse;
+    QStringList m_openedDocuments;
+};
