@@ -1,0 +1,70 @@
+#include "check_engine/data_check_operate.h"
+
+#include "check_engine/head_info_task.h"
+#include "check_engine/model_attri_task.h"
+#include "check_engine/model_color_task.h"
+#include "check_engine/model_entire_task.h"
+#include "check_engine/model_standard_task.h"
+#include "host/toolkit/paths.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+void RunTask(CCheckTask&& task, CheckModules& modules)
+{
+    task.Execute();
+    std::ranges::move(task.TakeModules(), std::back_inserter(modules));
+}
+
+/// Goes by the structure that the checks walk; a header can be wrong.
+GimRootType FindPackageKind(const GimEntry& project)
+{
+    const auto top = FindTopFile(project);
+    const bool isLine = top && top->Has(entry_list::kSections.count);
+    const bool isSubstation = top && top->Has(entry_list::kSubSystems.count);
+    if (isLine == isSubstation)
+        return GimRootType::None;
+    return isLine ? GimRootType::Line : GimRootType::Substation;
+}
+
+} // namespace
+
+CDataCheckOperate::CDataCheckOperate(GimRootType kind, std::stop_token stop)
+    : m_kind(kind), m_rules(CheckRuleFiles::Load(kind)), m_stop(std::move(stop))
+{
+}
+
+CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath) const
+{
+    const toolkit::Status unpacked =
+        CGimFileReader::DecompressGim(gimPath, {.isCancelled = [this] { return m_stop.stop_requested(); }});
+    const auto release = qScopeGuard([] { CGimFileReader::SetPackage(nullptr); });
+
+    CFile2KeyValueCache cache(m_stop);
+    ModelWalker models;
+    const CheckInput input{m_kind, m_rules, GimEntry(cache, GimFolder::Cbm, u"project.cbm"_s), models, m_stop};
+
+    CheckOutcome outcome{.packageKind = FindPackageKind(input.project)};
+    RunTask(CHeadInfoTask(gimPath, m_stop), outcome.modules);
+    RunTask(CModelStandardTask(input), outcome.modules);
+    // Without entries, the other checks would find nothing to object to.
+    if (unpacked) {
+        RunTask(CModelEntireTask(input), outcome.modules);
+        RunTask(CModelColorTask(input), outcome.modules);
+        RunTask(CModelAttriTask(input), outcome.modules);
+    }
+    if (m_stop.stop_requested())
+        return {};
+
+    const CString name = toolkit::GetFileLogicName(gimPath);
+    if (!unpacked)
+        outcome.problems += u"“%1”无法解压，未能完成检测：%2"_s.arg(name, unpacked.Reason());
+    if (outcome.packageKind != GimRootType::None && outcome.packageKind != m_kind)
+        outcome.problems += u"“%1”的工程类型与本次检测不符，其检测结果无效。"_s.arg(name);
+    for (const auto* rules : {&m_rules.compliance, &m_rules.attributes}) {
+        if (!*rules)
+            outcome.problems += rules->Reason();
+    }
+    return outcome;
+}

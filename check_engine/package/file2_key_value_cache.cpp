@@ -1,0 +1,67 @@
+#include "check_engine/package/file2_key_value_cache.h"
+
+#include "host/toolkit/paths.h"
+
+#include <algorithm>
+
+namespace {
+
+using SharedKeyValueMap = std::shared_ptr<const KeyValueMap>;
+
+SharedKeyValueMap Parse(const CString& path, FamKeys keys)
+{
+    return std::make_shared<const KeyValueMap>(
+        toolkit::HasExtension(path, u".fam") ? CGimFileReader::ReadFam(path, keys) : CGimFileReader::File2Map(path));
+}
+
+/// Of two keys that become one, the later wins. Most maps need no change and are shared.
+SharedKeyValueMap RenameKeys(const SharedKeyValueMap& map, CString (*rename)(const CString&))
+{
+    if (std::ranges::all_of(*map, [&](const auto& pair) { return rename(pair.first) == pair.first; }))
+        return map;
+    auto renamed = std::make_shared<KeyValueMap>();
+    for (const auto& [key, value] : *map)
+        renamed->insert_or_assign(rename(key), value);
+    return renamed;
+}
+
+} // namespace
+
+CString NormaliseFamilyKey(const CString& key)
+{
+    return CString(key).replace(u'（', u'(').replace(u'）', u')').replace(u'，', u',');
+}
+
+CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
+    : m_folders{Folder{CGimFileReader::GetCBMDir()}, Folder{CGimFileReader::GetDEVDir()},
+                Folder{CGimFileReader::GetPHMDir()}, Folder{CGimFileReader::GetMODDir()}},
+      m_stop(std::move(stop))
+{
+}
+
+CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const CString& name)
+{
+    auto& [path, files] = m_folders[size_t(folder)];
+    const auto [file, isNew] = files.try_emplace(name);
+    if (isNew)
+        file->second = {folder, name, path + u'\\' + name};
+    return file->second;
+}
+
+const SharedKeyValueMap& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
+{
+    SharedKeyValueMap& map = file.maps[size_t(form)];
+    if (map)
+        return map;
+    switch (form) {
+    case KeyForm::English:
+        return map = Parse(file.path, FamKeys::English);
+    case KeyForm::Chinese:
+        return map = Parse(file.path, FamKeys::Chinese);
+    case KeyForm::UpperCase:
+        return map = RenameKeys(SharedMap(file, KeyForm::English), [](const CString& key) { return key.toUpper(); });
+    case KeyForm::NormalisedChinese:
+        return map = RenameKeys(SharedMap(file, KeyForm::Chinese), NormaliseFamilyKey);
+    }
+    return map;
+}
