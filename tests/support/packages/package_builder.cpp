@@ -12,9 +12,9 @@ EntryText& EntryText::Set(const CString& key, const CString& value)
     return *this;
 }
 
-EntryText& EntryText::List(const CString& key, const QStringList& values)
+EntryText& EntryText::List(const CString& key, const QStringList& values, const CString& countKey)
 {
-    Set(key + u"S.NUM"_s, CString::number(values.size()));
+    Set(countKey.isEmpty() ? key + u"S.NUM"_s : countKey, CString::number(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i)
         Set(key + CString::number(i), values[i]);
     return *this;

@@ -18,7 +18,7 @@ struct EntryText
 
     EntryText& Set(const CString& key, const CString& value);
     /// "SECTIONS.NUM=2", "SECTION0=…", "SECTION1=…".
-    EntryText& List(const CString& key, const QStringList& values);
+    EntryText& List(const CString& key, const QStringList& values, const CString& countKey = {});
     /// A line of a family.
     EntryText& Attribute(const CString& english, const CString& chinese, const CString& value);
 };
