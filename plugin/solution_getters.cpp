@@ -1,6 +1,8 @@
 #include "plugin/solution_getters.h"
 
 #include "host/business/solution/solution_manager_service.h"
+#include "host/design_file/model_manager.h"
+#include "host/gis_view/gis_common_tool.h"
 
 namespace {
 
@@ -14,8 +16,7 @@ CProject* FirstProject(const CSolution* solution)
 
 CSolution* GetCurSolution()
 {
-    const auto* service = ISolutionManagerService::Find();
-    return service ? service->GetCurSolution() : nullptr;
+    return ISolutionManagerService::FindCurSolution();
 }
 
 CProject* GetCurProject()
@@ -38,4 +39,31 @@ CString GetGimItemDir(const IGim* item)
 CString GetGimItemBaseName(const IGim* item)
 {
     return item ? item->GetName() : CString();
+}
+
+GimRootType GetGimProjectType(const IGim* item)
+{
+    return item ? item->GetGimRoot().GetRootType() : GimRootType::None;
+}
+
+osg::Node* GetKNodeOsgNode(const KNode* element)
+{
+    const CSolution* solution = GetCurSolution();
+    return solution ? solution->GetSceneNode(element) : nullptr;
+}
+
+ElementNodeMap GetSolutionNodeMap()
+{
+    const CSolution* solution = GetCurSolution();
+    return solution ? solution->GetNodeMap() : ElementNodeMap();
+}
+
+osgEarth::MapNode* GetSolutionMapNode()
+{
+    return GetCurSolution() ? CGISCommonTool::GetActiveMapNode() : nullptr;
+}
+
+DesignModel* GetActiveDesignModel()
+{
+    return CModelManager::GetInst().GetActiveModel();
 }

@@ -3,6 +3,13 @@
 
 #include "host/business/solution/solution.h"
 
+namespace osgEarth {
+class MapNode;
+}
+namespace qmr::designfile::model {
+class DesignModel;
+}
+
 /// Null when nothing is open.
 CSolution* GetCurSolution();
 
@@ -17,3 +24,16 @@ CString GetGimItemDir(const IGim* item);
 
 /// The name of the item's file without folder and extension; empty for a null item.
 CString GetGimItemBaseName(const IGim* item);
+
+/// None for a null item and for one that is not loaded.
+GimRootType GetGimProjectType(const IGim* item);
+
+/// The scene node that shows an element; null when there is none.
+osg::Node* GetKNodeOsgNode(const KNode* element);
+
+/// Every element of the current solution that has a scene node.
+ElementNodeMap GetSolutionNodeMap();
+
+/// Null when nothing is open.
+osgEarth::MapNode* GetSolutionMapNode();
+qmr::designfile::model::DesignModel* GetActiveDesignModel();

@@ -28,9 +28,8 @@ class DesignModel : public osg::Referenced
 {
 public:
     void AddElements(const NodeList& nodes);
-    void RemoveElements(const NodeList& nodes);
 
-    /// The outermost element on the path of a hit, so a click on a part means its device.
+    /// The innermost element on the path of a hit.
     std::optional<ElementRef> FindElement(const osg::NodePath& path) const;
 
 private:

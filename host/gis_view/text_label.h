@@ -7,5 +7,5 @@
 #include <osg/Node>
 
 /// Stands above a point, faces the camera and keeps its size on the screen, while the camera is within `reach` metres.
-/// It cannot be picked. A worker may make one.
+/// It cannot be picked.
 osg::ref_ptr<osg::Node> CreateTextLabel(const CString& text, const osgEarth::GeoPoint& point, float reach);

@@ -1,5 +1,6 @@
 #include "host/business/solution/solution.h"
 
+#include "host/gim/scene/gim_scene.h"
 #include "host/toolkit/paths.h"
 
 CSolution::CSolution(const SolutionInfo& info)
@@ -23,4 +24,44 @@ std::vector<IGim*> CSolution::GetGims() const
     for (const auto& project : m_projects)
         std::ranges::copy(project->GetGims(), std::back_inserter(gims));
     return gims;
+}
+
+IGim* CSolution::FindGim(const KNode* element) const
+{
+    while (element && element->GetTag() != gim_tag::kRoot)
+        element = element->GetParent();
+    for (IGim* gim : GetGims()) {
+        if (element && gim->GetGimRoot().get() == element)
+            return gim;
+    }
+    return nullptr;
+}
+
+osg::Node* CSolution::GetSceneNode(const KNode* element) const
+{
+    const IGim* gim = FindGim(element);
+    return gim ? gim->GetScene()->GetNode(element) : nullptr;
+}
+
+KNode* CSolution::FindElement(const osg::Node* sceneNode) const
+{
+    for (const IGim* gim : GetGims()) {
+        if (KNode* element = gim->IsLoaded() ? gim->GetScene()->GetElement(sceneNode) : nullptr)
+            return element;
+    }
+    return nullptr;
+}
+
+ElementNodeMap CSolution::GetNodeMap() const
+{
+    ElementNodeMap nodes;
+    for (const IGim* gim : GetGims()) {
+        if (!gim->IsLoaded())
+            continue;
+        for (KNode* element : gim->GetGimRoot().get()->GetAllNode()) {
+            if (osg::Node* node = gim->GetScene()->GetNode(element))
+                nodes.emplace(element, node);
+        }
+    }
+    return nodes;
 }

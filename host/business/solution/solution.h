@@ -3,6 +3,11 @@
 
 #include "host/business/solution/project.h"
 
+#include <map>
+
+/// From the elements that can be shown to the scene nodes that show them.
+using ElementNodeMap = std::map<KNode*, osg::ref_ptr<osg::Node>>;
+
 class CSolution
 {
 public:
@@ -16,6 +21,15 @@ public:
     std::vector<CProject*> GetProjects() const;
     /// The items of every project, in the projects' order.
     std::vector<IGim*> GetGims() const;
+
+    /// The loaded item whose model holds the element; null when there is none.
+    IGim* FindGim(const KNode* element) const;
+    /// Null for an element that has no model of its own, such as a tower position or a system.
+    osg::Node* GetSceneNode(const KNode* element) const;
+    /// The way back; null for a node that shows no element.
+    KNode* FindElement(const osg::Node* sceneNode) const;
+    /// Of all loaded items.
+    ElementNodeMap GetNodeMap() const;
 
 private:
     CString m_name;

@@ -1,10 +1,33 @@
 #include "host/business/solution/solution_manager_service.h"
 
+#include "host/common_tools/threads/synchronizer.h"
 #include "host/common_tools/threads/tasks_manager.h"
+#include "host/design_file/model_manager.h"
+#include "host/gis_view/globe_view_port.h"
+#include "host/gis_view/high_light_manager.h"
+#include "host/gis_view/model_hide_tool.h"
+#include "host/views/tools/sel_tool_manager.h"
 
 #include <QFileInfo>
 
 namespace {
+
+void PrepareView()
+{
+    CModelManager::GetInst().SetActiveModel(new DesignModel);
+    CSelToolManager::Instance().UninstallSelectTool();
+}
+
+// Tools end first, while the solution that they work on is still there.
+void ClearView()
+{
+    CSelToolManager::Instance().Reset();
+    CModelHideTool::Instance().RemoveMenu();
+    CModelManager::GetInst().SetActiveModel(nullptr);
+    GetHighLightManager().RestoreAll();
+    if (CGlobeViewPort* view = CGlobeViewPort::GetActive())
+        view->Clear();
+}
 
 class CSolutionManagerService final : public ISolutionManagerService
 {
@@ -17,6 +40,7 @@ public:
 
         CloseSolution();
         Exchange(std::make_unique<CSolution>(info));
+        CSynchronizer::syncExec(PrepareView);
         return GetCurSolution();
     }
 
@@ -31,7 +55,11 @@ public:
         if (!GetCurSolution())
             return;
         ITasksManager::Inst(kSolutionTaskQueue).Stop(true);
-        Exchange(nullptr);
+        std::unique_ptr<CSolution> closed; // freed on the calling thread, which can take a while
+        CSynchronizer::syncExec([&] {
+            ClearView();
+            closed = Exchange(nullptr);
+        });
     }
 
 private:
@@ -50,6 +78,12 @@ private:
 ISolutionManagerService* ISolutionManagerService::Find()
 {
     return GetObjectFactory().Find<ISolutionManagerService>(kSolutionManagerService);
+}
+
+CSolution* ISolutionManagerService::FindCurSolution()
+{
+    const ISolutionManagerService* service = Find();
+    return service ? service->GetCurSolution() : nullptr;
 }
 
 void RegisterSolutionManagerService()

@@ -16,6 +16,9 @@ public:
     /// Null when the host's services are not registered.
     static ISolutionManagerService* Find();
 
+    /// The current solution of that service, or null.
+    static CSolution* FindCurSolution();
+
     /// Closes what is open and opens another solution, whose items are not loaded yet. When the folder is missing,
     /// it fails and what is open stays open.
     virtual toolkit::Result<CSolution*> OpenSolution(const SolutionInfo& info) = 0;
