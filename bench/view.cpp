@@ -26,10 +26,12 @@ public:
     double FrameSeconds()
     {
         makeCurrent();
-        return Seconds([this] {
-            paintGL();
-            context()->functions()->glFinish();
-        }, kRuns);
+        return Seconds(
+            [this] {
+                paintGL();
+                context()->functions()->glFinish();
+            },
+            kRuns);
     }
 
     double PickSeconds(const osg::Vec3d& position)
@@ -37,10 +39,12 @@ public:
         const osg::Camera& camera = *GetView()->getCamera();
         const osg::Vec3d point = CCoordConverter::WGS84ToWorld(position) * camera.getViewMatrix() *
                                  camera.getProjectionMatrix() * camera.getViewport()->computeWindowMatrix();
-        return Seconds([&] {
-            if (GetIntersectorList({point.x(), point.y()}).empty())
-                throw std::runtime_error("the pick missed the line");
-        }, kRuns);
+        return Seconds(
+            [&] {
+                if (GetIntersectorList({point.x(), point.y()}).empty())
+                    throw std::runtime_error("the pick missed the line");
+            },
+            kRuns);
     }
 };
 

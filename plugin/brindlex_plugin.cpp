@@ -2,6 +2,7 @@
 
 #include "host/common_tools/dynamic_enum.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/gis_view/high_light_manager.h"
 #include "host/platform/config_manager.h"
 #include "host/platform/mini_dumper_ex.h"
 #include "host/toolkit/path_config.h"
@@ -18,6 +19,8 @@ void LoadConfiguration()
     const CString start = CPathConfig::GetAppStartPath();
     ReportFailure(CConfigManager::GetInst().LoadConfig(start + u"cfgs/PluginsConfig.xml"_s));
     ReportFailure(CDynamicEnum::LoadEnumConfig(start + u"System/AppConfig/枚举转换.xml"_s));
+    ReportFailure(
+        GetHighLightManager().LoadSettings(start + u"System/Glenvar_Setting/HighLightManager/HighLightSetting.xml"_s));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/def_image.h"
+#include "host/gis_view/view_attributes_service.h"
 #include "host/platform/main_frame.h"
+#include "plugin/brindlex_plugin.h"
 
 void CMainFrameEvent::OnMainFrameCreated()
 {
@@ -11,7 +13,11 @@ void CMainFrameEvent::OnMainFrameCreated()
     frame.setWindowTitle(u"Marvindo"_s);
 }
 
-void CMainFrameEvent::OnViewCreated(int) {}
+void CMainFrameEvent::OnViewCreated(IOsgViewPort& view)
+{
+    if (const auto service = CBrindlexPlugin::GetService<IViewAttributesService>(IViewAttributesService::kName))
+        service->SetAttribute(view, IViewAttributesService::kShading, IViewAttributesService::kShaded);
+}
 
 bool CMainFrameEvent::OnFrameClosing()
 {

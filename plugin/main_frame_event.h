@@ -7,7 +7,7 @@ class CMainFrameEvent final : public qmr::platform::IFrameEvent
 {
 public:
     void OnMainFrameCreated() override;
-    void OnViewCreated(int viewId) override;
+    void OnViewCreated(IOsgViewPort& view) override;
     bool OnFrameClosing() override;
     void OnFrameClose() override;
 };

@@ -1,20 +1,33 @@
 #include "host/app/application.h"
 
 #include "host/business/host_services.h"
+#include "host/business/solution/solution_manager_service.h"
 #include "host/common_tools/singleton_tool.h"
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/common_tools/windows/application_look.h"
 #include "host/framework/bundle_context.h"
 #include "host/framework/plugin_loader.h"
+#include "host/gis_view/globe_view_port.h"
 #include "host/platform/main_frame.h"
 #include "host/toolkit/installation.h"
 #include "host/toolkit/path_config.h"
+#include "host/views/tools/operator_manager.h"
 
 using sof::framework::CBundleContext;
 
 namespace {
+
 const CString kActivatorKey = u"tarvex::rcp::app::BrindlexPlugin"_s;
+
+IOsgViewPort& AddGlobeView(CMainFrame& frame)
+{
+    auto* view = new CGlobeViewPort;
+    frame.setCentralWidget(view);
+    QObject::connect(&COperatorManager::GetInst(), &COperatorManager::PromptChanged, &frame, &CMainFrame::SetPrompt);
+    return *view;
 }
+
+} // namespace
 
 toolkit::Status CApplication::Prepare(const CString& startPath)
 {
@@ -29,6 +42,8 @@ CApplication::CApplication() = default;
 CApplication::~CApplication()
 {
     ITasksManager::StopAll();
+    if (auto* solutions = ISolutionManagerService::Find())
+        solutions->CloseSolution();
     m_frame.reset();
     CSingletonTool::InitSingletonList();
     CFrameManager::RemoveAllListeners();
@@ -45,7 +60,9 @@ toolkit::Status CApplication::Start(sof::framework::CreateObjectFunction createO
     m_activator->start(CBundleContext::Instance());
 
     m_frame = std::make_unique<CMainFrame>();
+    IOsgViewPort& view = AddGlobeView(*m_frame);
     m_frame->showMaximized();
+    CFrameManager::SendViewCreated(view);
     CFrameManager::SendMainFrameCreated();
     return {};
 }

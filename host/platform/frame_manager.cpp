@@ -34,10 +34,10 @@ void CFrameManager::SendMainFrameCreated()
     std::ranges::for_each(g_listeners, &IFrameEvent::OnMainFrameCreated);
 }
 
-void CFrameManager::SendViewCreated(int viewId)
+void CFrameManager::SendViewCreated(IOsgViewPort& view)
 {
     for (const auto& listener : g_listeners)
-        listener->OnViewCreated(viewId);
+        listener->OnViewCreated(view);
 }
 
 bool CFrameManager::SendFrameClosing()

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class IOsgViewPort;
+
 namespace qmr::platform {
 
 class CMainFrame;
@@ -13,7 +15,7 @@ public:
     virtual ~IFrameEvent() = default;
 
     virtual void OnMainFrameCreated() = 0;
-    virtual void OnViewCreated(int viewId) = 0;
+    virtual void OnViewCreated(IOsgViewPort& view) = 0;
     /// The user wants to end the program; false keeps it running.
     virtual bool OnFrameClosing() = 0;
     /// The user closes the open project.
@@ -30,7 +32,7 @@ public:
     static void RemoveAllListeners();
 
     static void SendMainFrameCreated();
-    static void SendViewCreated(int viewId);
+    static void SendViewCreated(IOsgViewPort& view);
     static bool SendFrameClosing();
     static void SendFrameClose();
 

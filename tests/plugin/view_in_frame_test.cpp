@@ -33,7 +33,8 @@ TEST_F(ViewInFrame, AClickOnALocatedTowerSelectsItAndClosingEmptiesTheView)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.Frame()));
     const QImage empty = view.grabFramebuffer();
-    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder(OpenAndLoad(test_support::MakeSampleLine()).GetGimRoot());
+    const auto towers =
+        CGimCommonTools::GetGimTowerPackageListInOrder(OpenAndLoad(test_support::MakeSampleLine()).GetGimRoot());
     CSelToolManager::Instance().InstallSelectTool(new CElementSetTool, ToolRole::Default, u"请选择模型:"_s);
     EXPECT_EQ(app.Frame().GetPrompt(), u"请选择模型:"_s);
     CGimCommonTools::LocateTowerPointList(towers);

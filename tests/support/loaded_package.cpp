@@ -18,7 +18,9 @@ void Require(const toolkit::Status& status)
 
 void LoadItem(IGim& item)
 {
-    auto parsed = sof::framework::CBundleContext::Instance().GetService<IGIMParserService>(IGIMParserService::kName)->Parse(item.GetPath());
+    auto parsed = sof::framework::CBundleContext::Instance()
+                      .GetService<IGIMParserService>(IGIMParserService::kName)
+                      ->Parse(item.GetPath());
     Require(parsed);
     item.Load(std::move(*parsed));
     CBusinessCommonTools::CreateGimText(item, ISolutionManagerService::FindCurSolution()->IsMultiProject());
@@ -33,7 +35,8 @@ IGim& OpenAndLoad(const test_support::CPackageBuilder& package)
     const bool line = CBusinessCommonTools::IsTypeProjectGim(path, GimRootType::Line).matches;
     const ProjectType type = line ? ProjectType::OverheadLine : ProjectType::NewSubstation;
 
-    const auto solution = ISolutionManagerService::Find()->OpenSolution({u"示例项目"_s, folder, {{u"示例工程"_s, project, type}}});
+    const auto solution =
+        ISolutionManagerService::Find()->OpenSolution({u"示例项目"_s, folder, {{u"示例工程"_s, project, type}}});
     Require(solution);
     IGim& item = *(*solution)->GetGims().front();
     LoadItem(item);

@@ -28,8 +28,9 @@ protected:
             <ProjectConfig ProName="外面" ProFileName="../other" ProjectType="架空线路工程"/>
             <ProjectConfig ProName="扩建" ProFileName="station" ProjectType="变电扩建工程"/>
             </SolutionConfig>)")));
-        return service.OpenSolution(whole ? SolutionInfo::FromListEntry(*list.GetRoot(), folder)
-                                          : SolutionInfo::FromListEntry(*list.GetRoot()->GetChild(0), folder + "line/"));
+        return service.OpenSolution(whole
+                                        ? SolutionInfo::FromListEntry(*list.GetRoot(), folder)
+                                        : SolutionInfo::FromListEntry(*list.GetRoot()->GetChild(0), folder + "line/"));
     }
 
     ISolutionManagerService& service = *ISolutionManagerService::Find();
