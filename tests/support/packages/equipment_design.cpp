@@ -10,7 +10,7 @@ namespace {
 constexpr Rgb kBrown{91, 58, 41};
 constexpr std::array kPhases{-kPhaseSpacing, 0., kPhaseSpacing};
 constexpr double kStandHeight = 2600;
-const CString kRating = u"电压等级=220kV;额定电压=252kV;"_s;
+const CString kRating = u"电压等级=AC220kV;额定电压=252kV;"_s;
 
 CString Box(double length, double width, double height)
 {
@@ -168,7 +168,7 @@ EquipmentDesign BusSupport(Rgb body)
 
 EquipmentDesign ProtectionPanel(Rgb body)
 {
-    return {u"ScreenCabinetsAndInstallations"_s, u"保护屏"_s, u"型号=PK-10;外形尺寸=800×600×2260"_s,
+    return {u"ScreenCabinetsAndInstallations"_s, u"保护柜"_s, u"型号=PK-10;外形尺寸=800×600×2260"_s,
             CModelText().Add(Box(800, 600, 2260), {}, body)};
 }
 

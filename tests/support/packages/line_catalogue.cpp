@@ -32,7 +32,7 @@ CString CLineCatalogue::Tower(const TowerDesign& design, bool isFaulty)
 {
     return Once(design.Type(), isFaulty, [&] {
         return AddLineDevice(u"TOWER"_s, design.Type(),
-                             u"VOLTAGE=电压等级=220kV;TEXTURE=杆塔材质=角钢塔;TOWERTYPE=塔型="_s + design.Type(),
+                             u"VOLTAGE=电压等级=AC220kV;TEXTURE=杆塔材质=角钢塔;TOWERTYPE=塔型="_s + design.Type(),
                              {AddModel(design.ModelText(), isFaulty ? kWrongColor : kWhite)}, isFaulty);
     });
 }
@@ -88,7 +88,7 @@ CString CLineCatalogue::String(bool isTension, bool isGroundWire, bool isFaulty)
                                         : Fitting(isGroundWire ? u"XGU-2"_s : u"XGU-5"_s, u"悬垂线夹"_s);
         parts.push_back({clamp, At(0, 0, 0.28 - StringLength(isGroundWire))});
         return AddLineDevice(u"STRING"_s, type,
-                             u"VOLTAGE=电压等级=220kV;INSULATORTYPE=绝缘子型号=%1;SETTYPE=串类型=%2"_s.arg(
+                             u"VOLTAGE=电压等级=AC220kV;INSULATORTYPE=绝缘子型号=%1;SETTYPE=串类型=%2"_s.arg(
                                  isGroundWire ? u"无"_s : u"U120BP/146"_s, isTension ? u"耐张串"_s : u"悬垂串"_s),
                              parts, isFaulty);
     });
@@ -105,10 +105,13 @@ CString CLineCatalogue::Wire(const CString& wireType)
         const QStringList& data = wires.at(wireType);
         const CString model = u"TYPE=%1\nSECTIONALAREA=%2\nOUTSIDEDIAMETER=%3\nWIREWEIGHT=%4\nRATEDSTRENGTH=%5\n"_s.arg(
             data[0], data[1], data[2], data[3], data[4]);
+        const Placed solid = HasSomeDefects() && wireType == u"GROUNDWIRE"
+                                 ? AddAssembly(u"groundwire-lost.mod"_s, kWhite)
+                                 : AddModel(model.toUtf8(), isFaulty ? kWrongColor : kWhite);
         return AddLineDevice(wireType, data[0],
                              u"SECTIONALAREA=截面积=%1;OUTSIDEDIAMETER=外径=%2;WIREWEIGHT=单位长度质量=%3;"
                              "RATEDSTRENGTH=额定拉断力=%4"_s.arg(data[1], data[2], data[3], data[4]),
-                             {AddModel(model.toUtf8(), isFaulty ? kWrongColor : kWhite)}, isFaulty);
+                             {solid}, isFaulty);
     });
 }
 

@@ -93,7 +93,7 @@ const std::vector<Crossing> kCrossings{
     {191, u"清水河"_s, u"WATERLEVEL=水位高=3.5;WIDE=宽度=45"_s, 500, 45, 0},
     {201, u"李庄民房"_s, u"HIGH=高度=7"_s, 18, 10, 7},
     {1019, u"杨树林"_s, u"TREETYPE=树木种类=杨树;HIGH=高度=9"_s, 60, 40, 9},
-    {30, u"10kV李庄线"_s, u"VOLTAGE=电压等级=10kV;HIGH=高度=10"_s, 200, 0, 10},
+    {30, u"10kV李庄线"_s, u"VOLTAGE=电压等级=AC10kV;HIGH=高度=10"_s, 200, 0, 10},
     {404, u"东山铁路"_s, u"GRADE=等级=I级;WIDE=宽度=12"_s, 500, 12, 2},
 };
 
@@ -115,12 +115,12 @@ public:
         double length = 0;
         for (const Site& site : std::span(sites).first(sites.size() - 1))
             length += site.span / 1000;
-        const CString sectionFamily = Family(u"LINELENGTH=线路长度=%1;WINDSPEED=基本风速=27;VOLTAGE=电压等级=220kV;"
+        const CString sectionFamily = Family(u"LINELENGTH=线路长度=%1;WINDSPEED=基本风速=27;VOLTAGE=电压等级=AC220kV;"
                                              "ICETHICKNESS=覆冰厚度=10"_s.arg(Number(length)));
         const CString section = Cbm(Level(u"F2System"_s, sectionFamily).List(gim_link::kStrainSection, strainSections));
         const CString family =
             Family(u"PROJECTNAME=工程名称=%1;DESIGNUNIT=设计单位=示例电力设计院;"
-                   "OPERATIONNAME=工程名称(运行)=%1;DESIGNSTAGE=设计阶段=施工图;DESIGNVOLTAGE=设计电压=220kV;"
+                   "OPERATIONNAME=工程名称(运行)=%1;DESIGNSTAGE=设计阶段=施工图;DESIGNVOLTAGE=设计电压=AC220kV;"
                    "LINELENGTH=线路长度=%2;CIRCUITNUMBER=回路数=2"_s.arg(m_package.Header().fileName, Number(length)),
                    true);
         return Finish(Cbm(Level(u"F1System"_s, family).List(gim_link::kSection, {section})));

@@ -29,6 +29,14 @@ const std::vector<BayItem> kLineBay{{Disconnector, 8},        {Breaker, 14},
 const std::vector<BayItem> kTransformerBay{
     {Disconnector, 8}, {Breaker, 13}, {CurrentTransformer, 17}, {Transformer, 25}};
 
+/// The two pieces of a system's code stand for its group and for itself.
+struct SystemName
+{
+    CString code;
+    CString group;
+    CString name;
+};
+
 class CSampleSubstation : CSampleBuilder
 {
 public:
@@ -43,9 +51,11 @@ public:
     {
         QStringList switchyard{AddBus()}, transformers;
         for (int bay = 0; bay < m_bayCount; ++bay) {
-            switchyard.append(AddBay(u"ADA%1 %1号出线间隔"_s.arg(bay + 1), kLineBay, BayX(bay), 1));
+            switchyard.append(
+                AddBay({u"AD_01"_s, u"220kV系统"_s, u"%1号出线间隔"_s.arg(bay + 1)}, kLineBay, BayX(bay), 1));
             if (bay % 3 == 0)
-                transformers.append(AddBay(u"BAT%1 %1号主变间隔"_s.arg(bay / 3 + 1), kTransformerBay, BayX(bay), -1));
+                transformers.append(AddBay({u"BA_01"_s, u"主变系统"_s, u"%1号主变间隔"_s.arg(bay / 3 + 1)},
+                                           kTransformerBay, BayX(bay), -1));
         }
         const QStringList units{AddUnit(u"1"_s, u"220kV配电装置"_s, switchyard),
                                 AddUnit(u"2"_s, u"主变压器区"_s, transformers),
@@ -55,7 +65,8 @@ public:
                                      m_package.AddBytes(u"构支架及基础.ifc"_s, m_yard.Finish())};
 
         const CString family = Family(
-            u"工程名称=%1;建设地点=东山镇;电压等级=220kV;设计阶段=施工图;设计单位=示例电力设计院;高压侧出线规模=4/6回;"
+            u"工程名称=%1;建设地点=东山镇;电压等级=AC220kV;设计阶段=施工图;设计单位=示例电力设计院;高压侧出线规模=4/"
+            u"6回;"
             "主变压器规模=2/3×180MVA;高压侧配电装置接线形式=本期及远期双母线;高压侧配电装置布置形式=户外软母线"_s.arg(
                 m_package.Header().fileName),
             true);
@@ -124,11 +135,12 @@ private:
                                  .Set(gim_key::kPartName, name)
                                  .Set(gim_link::kObjectModel, subDevice.name)));
         }
-        const bool lacksModel = HasSomeDefects() && m_serial == 19;
+        const bool lacksModel = HasSomeDefects() && (m_serial == 19 || m_serial == 37);
         const Placed model =
             lacksModel ? AddAssembly(u"lost.mod"_s, kSilverGrey) : AddModel(design.model.ToBytes(), kSilverGrey);
-        const CString common = AddFamily(u"DEV"_s, design.attributes + u";生产厂家=示例电气;物料编码=500001234"_s,
-                                         IsFaulty(m_serial % 23 == 8));
+        const CString common =
+            AddFamily(u"DEV"_s, design.attributes + u";生产厂家=示例电气;物料编码=500001234;"_s + moreAttributes,
+                      IsFaulty(m_serial % 23 == 8));
         const CString device =
             AddDevice(EntryText().Set(gim_key::kSymbolName, design.name).Set(gim_key::kType, design.type), common,
                       {model}, subDevices);
@@ -138,26 +150,27 @@ private:
             u"工程中名称=%1%2;建设期次=一期;电网工程标识系统编码=%3;调度编码=%4;实物ID=0100%4;模型分类名称=%2;%5"_s.arg(
                 owner, design.name, code, Number(2200 + m_serial), moreAttributes),
             m_serial % 19 == 9);
-        const bool lacksCode = HasSomeDefects() && m_serial == 11;
+        const bool lacksCode = HasSomeDefects() && (m_serial == 11 || m_serial == 26);
         ++m_serial;
         return Cbm(Object(u"F4System"_s, family, device, placement)
                        .Set(gim_key::kClassName, lacksCode ? CString() : code + u' ' + design.name)
                        .List(gim_link::kSubDevice, parts));
     }
 
-    /// `title` is a code, a blank and a name.
-    CString AddSystem(const CString& title, const QStringList& equipment)
+    CString AddSystem(const SystemName& system, const QStringList& equipment)
     {
-        const CString name = title.section(u' ', 1);
-        return Cbm(EntryText{u"ENTITYNAME=F3System"_s, u"SYSTEMNAME1="_s + name}
-                       .Set(gim_key::kClassName, title)
-                       .Set(u"BASEFAMILY1"_s, Family(u"系统名称="_s + name))
-                       .List(gim_link::kSubSystem, equipment));
+        const CString attributes = u"电压等级=AC220kV;系统名称="_s;
+        return Cbm(
+            EntryText{u"ENTITYNAME=F3System"_s, u"SYSTEMNAME1="_s + system.group, u"SYSTEMNAME2="_s + system.name}
+                .Set(gim_key::kClassName, system.code)
+                .Set(u"BASEFAMILY1"_s, Family(attributes + system.group))
+                .Set(u"BASEFAMILY2"_s, Family(attributes + system.name, system.name == u"2号出线间隔"))
+                .List(gim_link::kSubSystem, equipment));
     }
 
     CString AddUnit(const CString& code, const CString& name, const QStringList& systems)
     {
-        const CString family = Family(u"单元名称=%1;电压等级=220kV;名称=%1"_s.arg(name), code == u"2");
+        const CString family = Family(u"单元名称=%1;电压等级=AC220kV;名称=%1"_s.arg(name), code == u"2");
         return Cbm(Level(u"F2System"_s, family).Set(gim_key::kClassName, code).List(gim_link::kSubSystem, systems));
     }
 
@@ -168,9 +181,9 @@ private:
     }
 
     /// `side` is 1 north of the bus and -1 south of it.
-    CString AddBay(const CString& title, const std::vector<BayItem>& items, double x, int side)
+    CString AddBay(const SystemName& bay, const std::vector<BayItem>& items, double x, int side)
     {
-        const CString owner = title.section(u' ', 1);
+        const CString& owner = bay.name;
         QStringList equipment;
         for (const BayItem& item : items) {
             const EquipmentDesign design = item.design(Paint(kSilverGrey));
@@ -192,7 +205,7 @@ private:
             equipment.append(AddEquipment(FlexibleConductor(points, Paint(kPhaseColors[size_t(phase)])), owner,
                                           At(x * 1000, 0, 0), u"PHASE=相序="_s + u"ABC"_s[phase]));
         }
-        return AddSystem(title, equipment);
+        return AddSystem(bay, equipment);
     }
 
     CString AddBus()
@@ -204,7 +217,7 @@ private:
             equipment.append(AddEquipment(BusSupport(Paint(kSilverGrey)), u"%1号"_s.arg(i + 1), At(x * 1000, 0, 0)));
             AddFooting(u"母线支架"_s, x, 0, {1.8, 1.8});
         }
-        return AddSystem(u"ADA0 220kV母线"_s, equipment);
+        return AddSystem({u"AD_02"_s, u"220kV系统"_s, u"220kV母线"_s}, equipment);
     }
 
     CString AddProtection()
@@ -213,13 +226,14 @@ private:
         for (int bay = 0; bay < m_bayCount; ++bay)
             panels.append(AddEquipment(ProtectionPanel(Paint({215, 215, 215})), u"%1号出线"_s.arg(bay + 1),
                                        At((bay - m_bayCount / 2.) * 900, kBuildingY * 1000, 300)));
-        return AddSystem(u"CBP1 继电保护"_s, panels);
+        return AddSystem({u"CB_01"_s, u"二次系统"_s, u"继电保护"_s}, panels);
     }
 
     CString AddEarthing()
     {
         const osg::Vec2d size = osg::Vec2d(YardWidth() - 4, kYardDepth - 4) * 1000;
-        return AddSystem(u"XAE1 防雷接地"_s, {AddEquipment(EarthGrid(size, Paint({49, 127, 67})), {}, {})});
+        return AddSystem({u"XA_01"_s, u"辅助系统"_s, u"防雷接地"_s},
+                         {AddEquipment(EarthGrid(size, Paint({49, 127, 67})), {}, {})});
     }
 
     void AddYard()

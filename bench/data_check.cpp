@@ -1,0 +1,90 @@
+// From a large package's file to its findings. Targets: at most 2 times a bare unpack, at most 5 times the package of a
+// quarter of the size, and a peak memory of at most twice the unpacked size plus 200 MB.
+#include "bench/measure.h"
+#include "check_engine/data_check_operate.h"
+#include "tests/support/packages/sample_packages.h"
+#include "tests/support/sandbox.h"
+
+#include <archive.h>
+#include <malloc.h>
+
+#include <fstream>
+
+using namespace test_support;
+
+namespace {
+
+constexpr double kMegabyte = 1 << 20;
+
+/// Decodes every entry and keeps nothing. The answer is the unpacked size in megabytes.
+double BareUnpack(const CString& path)
+{
+    const QByteArray file = *toolkit::ReadFile(path);
+    const QByteArrayView bytes = QByteArrayView(file).sliced(qmr::gim::GimHeader::kSize);
+    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_7zip(reader.get());
+    archive_read_open_memory(reader.get(), bytes.data(), bytes.size());
+
+    std::vector<char> buffer(1 << 16);
+    double size = 0;
+    for (archive_entry* entry; archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK;) {
+        for (la_ssize_t read; (read = archive_read_data(reader.get(), buffer.data(), buffer.size())) > 0;)
+            size += double(read);
+    }
+    return size / kMegabyte;
+}
+
+/// Of the whole process, in megabytes.
+double PeakMemory(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    work();
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void Check(GimRootType kind, const CString& path)
+{
+    const CheckOutcome outcome = CDataCheckOperate(kind).RunChecks(path);
+    if (!outcome.problems.isEmpty())
+        qFatal("%s", qUtf8Printable(outcome.problems.first()));
+}
+
+CString WriteSample(GimRootType kind, const SampleOptions& options)
+{
+    const CString path = NewTestFolder() + u"sample.gim"_s;
+    const CPackageBuilder package = kind == GimRootType::Line ? MakeSampleLine(options) : MakeSampleSubstation(options);
+    if (const toolkit::Status written = package.Write(path); !written)
+        qFatal("%s", qUtf8Printable(written.Reason()));
+    return path;
+}
+
+void Measure(const std::string& name, GimRootType kind, Defects defects)
+{
+    const CString large = WriteSample(kind, {defects, SampleSize::Large});
+    const CString quarter = WriteSample(kind, {defects, SampleSize::Quarter});
+
+    const double memoryBudget = 2 * BareUnpack(large) + 200;
+    Report(name + "_memory_vs_budget", PeakMemory([&] { Check(kind, large); }) / memoryBudget);
+
+    const double seconds = Seconds([&] { Check(kind, large); });
+    Report(name + "_seconds", seconds);
+    Report(name + "_vs_unpack", seconds / Seconds([&] { BareUnpack(large); }));
+    Report(name + "_vs_quarter", seconds / Seconds([&] { Check(kind, quarter); }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Sandbox sandbox(argc, argv);
+    Measure("check_line", GimRootType::Line, Defects::None);
+    Measure("check_faulty_line", GimRootType::Line, Defects::Everywhere);
+    Measure("check_substation", GimRootType::Substation, Defects::None);
+    Measure("check_faulty_substation", GimRootType::Substation, Defects::Everywhere);
+}
