@@ -1,0 +1,90 @@
+#include "host/gim/gim_common_tools.h"
+#include "host/gim/gim_services.h"
+#include "tests/support/packages/package_builder.h"
+#include "tests/support/testing.h"
+
+#include <QProcess>
+
+using namespace qmr::gim;
+using namespace test_support;
+
+namespace {
+
+template <class Service>
+std::shared_ptr<Service> FindService()
+{
+    return sof::framework::CBundleContext::Instance().GetService<Service>(Service::kName);
+}
+
+CPackageBuilder StationWithFamily(const QByteArray& family)
+{
+    CPackageBuilder builder(GimRootType::Substation);
+    builder.Add("project.cbm", {"SUBSYSTEM=s.cbm"});
+    builder.Add("s.cbm", {"BASEFAMILY=s.fam"});
+    builder.AddBytes("s.fam", family);
+    builder.AddBytes("中文.stl", QByteArray("\0\1\2\xFF", 4));
+    return builder;
+}
+
+TEST(GimPackage, FamiliesReadAlikeInEverySpelling)
+{
+    const QList<FamDatum> expected{{"型号", "TYPE", "a=b"}, {"备注", "NOTE", ""}};
+    const CString text = "[设计参数]\n// 注=x=y\n型号=TYPE=a=b\n备注=NOTE=\n";
+    for (const QByteArray& bytes : {text.toUtf8(), QByteArray("\xEF\xBB\xBF" + text.toUtf8()), toolkit::ToAnsi(text),
+                                    QByteArray("TYPE = 型号 = a=b\r\nNOTE=备注=\r\n")})
+        EXPECT_EQ(ReadFamily(bytes), expected) << bytes.toStdString();
+    EXPECT_EQ(ReadFamily("相序=A\n=PHASE=B"), (QList<FamDatum>{{"相序", "相序", "A"}, {"PHASE", "PHASE", "B"}}));
+}
+
+TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
+{
+    CPackageBuilder builder(GimRootType::Line);
+    builder.Add("a.fam", EntryText().Attribute("TYPE", "型号", "X"));
+    const QByteArray bytes = builder.ToBytes();
+    const CString path = NewTestFolder() + "a.gim";
+    for (const QByteArray& file : {bytes, QByteArray(bytes).insert(776, 8, '\0'), bytes.mid(776)}) {
+        ASSERT_TRUE(Succeeds(CGimFileReader::DecompressGim(WriteTestFile(path, file))));
+        EXPECT_EQ(CGimFileReader::GetCBMDir(), "Cbm");
+        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::English), (KeyValueMap{{"TYPE", "X"}}));
+        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::Chinese), (KeyValueMap{{"型号", "X"}}));
+        EXPECT_EQ(CGimFileReader::FindFileData("Cbm\\A.fam"), nullptr);
+    }
+    EXPECT_FALSE(CGimFileReader::DecompressGim(WriteTestFile(path, bytes.chopped(20))));
+    EXPECT_TRUE(CGimFileReader::GetDepData().empty());
+}
+
+TEST(GimPackage, KindNeedsOnlyTheHeaderAndIdentityFollowsTheContent)
+{
+    const QByteArray bytes = StationWithFamily("a=1").ToBytes();
+    const CString folder = NewTestFolder();
+    const CString cut = WriteTestFile(folder + "cut.gim", bytes.left(790));
+    EXPECT_TRUE(IsSevenZipFile(cut));
+    EXPECT_TRUE(CBusinessCommonTools::IsTypeProjectGim(cut, GimRootType::Substation).matches);
+    EXPECT_FALSE(CBusinessCommonTools::IsTypeProjectGim(cut, GimRootType::Line).matches);
+    EXPECT_FALSE(IsSevenZipFile(WriteTestFile(folder + "header.gim", bytes.left(776))));
+
+    const CString key = *GetIdentityKey(WriteTestFile(folder + "a.gim", bytes));
+    EXPECT_EQ(*GetIdentityKey(WriteTestFile(folder + "b.gim", bytes)), key);
+    EXPECT_NE(*GetIdentityKey(WriteTestFile(folder + "a.gim", StationWithFamily("a=2").ToBytes())), key);
+}
+
+TEST(GimPackage, ExportWritesSetValuesThroughAndKeepsEverythingElse)
+{
+    const CString folder = NewTestFolder();
+    const CPackageBuilder builder = StationWithFamily(toolkit::ToAnsi(u"[规模]\r\nSVC规模=SVC=旧\r\n电压等级=V=220kV"));
+    ASSERT_TRUE(Succeeds(builder.Write(folder + "in.gim")));
+    const auto project = FindService<IGIMParserService>()->Parse(folder + "in.gim");
+    ASSERT_TRUE(Succeeds(project));
+    FamNode* family = (*project)->GetTopNode()->GetChildren()[0]->GetFamily(gim_family::kBase);
+    family->SetValue("svc规模", "新\n=1");
+    family->SetValue("主变", "2台");
+    ASSERT_TRUE(Succeeds(FindService<IGIMExportService>()->Export(folder + "out.gim", **project)));
+
+    CGimPackage::Entries expected = builder.Build()->GetEntries();
+    expected["CBM\\s.fam"] = toolkit::ToAnsi(u"[规模]\r\nSVC规模=SVC=新 =1\r\n电压等级=V=220kV\r\n主变=主变=2台\r\n");
+    EXPECT_EQ((*CGimPackage::Open(folder + "out.gim"))->GetEntries(), expected);
+    EXPECT_EQ(ReadTestFile(folder + "out.gim").left(776), builder.ToBytes().left(776));
+    EXPECT_EQ(QProcess::execute("7z", {"t", "-bso0", folder + "out.gim"}), 0);
+}
+
+} // namespace
