@@ -9,9 +9,28 @@
 namespace qmr::gim {
 namespace {
 
-const Colour kOutlineColour(214, 132, 48, 255);
-const Colour kSurfaceColour(226, 186, 126, 150);
 constexpr double kOutlineRadius = 0.1;
+
+struct Look
+{
+    int firstCode;
+    int lastCode;
+    Colour colour;
+    bool standsOnGround = false;
+};
+
+Look LookOf(int code)
+{
+    static const Look looks[] = {
+        {80, 82, {92, 94, 100, 255}},           // roads
+        {191, 191, {78, 140, 196, 255}},        // rivers
+        {201, 201, {214, 190, 164, 255}, true}, // houses
+        {404, 404, {132, 116, 102, 255}},       // railways
+        {1019, 1019, {52, 122, 58, 200}, true}, // trees
+    };
+    const auto look = std::ranges::find_if(looks, [&](const Look& l) { return l.firstCode <= code && code <= l.lastCode; });
+    return look == std::end(looks) ? Look{.colour = {214, 132, 48, 255}} : *look;
+}
 
 /// "POINT3" is a numbered "POINT", and "POINTNUM" is not.
 bool IsNumbered(std::string_view key, std::string_view name)
@@ -48,7 +67,9 @@ Crossing ReadCrossing(std::string_view text)
         const std::vector<double> n = NumbersIn(line);
         if (!std::ranges::all_of(n, [](double number) { return std::abs(number) < kLargestCoordinate; }))
             continue;
-        if (IsNumbered(key, "POINT") && n.size() >= 4)
+        if (key == "CODE" && !n.empty())
+            crossing.code = int(n[0]);
+        else if (IsNumbered(key, "POINT") && n.size() >= 4)
             crossing.points[int(n[0])] = {n[2], n[1], n[3]};
         else if (IsNumbered(key, "LINE") && n.size() >= 2)
             crossing.lines.emplace_back(int(n[0]), int(n[1]));
@@ -75,16 +96,17 @@ Mesh Crossing::MeshAround(const osg::Vec3d& position) const
         if (!joined.contains(id))
             mesh.Append(MeshForm(Frustum(1, 0, -2)), osg::Matrixd::translate(place(id) + osg::Vec3d(0, 0, 2)));
     }
-    mesh.Paint(kOutlineColour);
 
-    Mesh surfaces;
+    const Look look = LookOf(code);
     for (const std::vector<int>& ring : FindRings(lines)) {
         Loop outline;
         std::ranges::transform(ring, std::back_inserter(outline), place);
-        AddFace(surfaces, {outline});
+        if (look.standsOnGround && height > 0)
+            mesh.Append(MeshForm(Prism{outline, {0, 0, -height}}));
+        else
+            AddFace(mesh, {outline});
     }
-    surfaces.Paint(kSurfaceColour);
-    mesh.Append(surfaces);
+    mesh.Paint(look.colour);
     return mesh;
 }
 

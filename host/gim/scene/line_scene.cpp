@@ -70,8 +70,9 @@ void BuildWire(const Leaf& leaf)
         leaf.node.Place(start, {}, model);
 }
 
-void BuildCrossing(const Leaf& leaf, const Crossing& crossing)
+void BuildCrossing(const Leaf& leaf, Crossing crossing)
 {
+    crossing.height = LeadingNumber(CGimBase(leaf.node.element).GetFamValue(u"HIGH"_s).toStdString()).value_or(0);
     const Blha frame{crossing.points.begin()->second, 90};
     leaf.node.Place(frame, {}, ToGeometry(crossing.MeshAround(frame.position)));
 }
