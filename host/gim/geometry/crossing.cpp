@@ -28,7 +28,8 @@ Look LookOf(int code)
         {404, 404, {132, 116, 102, 255}},       // railways
         {1019, 1019, {52, 122, 58, 200}, true}, // trees
     };
-    const auto look = std::ranges::find_if(looks, [&](const Look& l) { return l.firstCode <= code && code <= l.lastCode; });
+    const auto look =
+        std::ranges::find_if(looks, [&](const Look& l) { return l.firstCode <= code && code <= l.lastCode; });
     return look == std::end(looks) ? Look{.colour = {214, 132, 48, 255}} : *look;
 }
 

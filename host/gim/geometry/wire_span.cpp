@@ -5,7 +5,7 @@
 namespace qmr::gim {
 namespace {
 
-const Colour kWireColour(84, 88, 94, 255);
+const Colour kWireColour(112, 118, 126, 255);
 
 osg::Vec3d PointAt(const WireSpan::Ends& ends, double k, double share)
 {

@@ -6,9 +6,10 @@
 namespace qmr::gim {
 namespace {
 
-/// Below this a model is not worth simplifying; above the other, a merged copy costs more than its draw calls.
-constexpr size_t kFewVertices = 400;
-constexpr size_t kManyVertices = 100'000;
+/// In vertices. Both merging and simplifying copy a shared mesh for every place in which it is shown.
+constexpr size_t kLeastToSimplify = 400;
+constexpr size_t kMostToSimplify = 4'000'000;
+constexpr size_t kMostToMerge = 100'000;
 /// A simplified model is shown once its cells are no larger than this on the screen.
 constexpr double kCellPixels = 1.5;
 
@@ -42,9 +43,9 @@ osg::ref_ptr<osg::Node> WithSolidLevels(const osg::ref_ptr<osg::Node>& model)
     DrawCost cost;
     model->accept(cost);
     std::vector<CDetailNode::Level> levels;
-    if (cost.calls > 1 && cost.vertices < kManyVertices)
+    if (cost.calls > 1 && cost.vertices < kMostToMerge)
         levels.push_back({0, [model] { return CollectMesh(*model); }});
-    if (cost.vertices > kFewVertices) {
+    if (cost.vertices > kLeastToSimplify && cost.vertices < kMostToSimplify) {
         for (const double cellsAcross : {48, 12}) {
             const double cell = 2 * model->getBound().radius() / cellsAcross;
             levels.push_back({cell / kCellPixels, [=] { return Simplified(CollectMesh(*model), float(cell)); }});

@@ -40,31 +40,67 @@ CString CIfcText::AddObject(const CString& type, const CString& arguments)
     return Add(u"%1('%2',$,%3)"_s.arg(type, guid, arguments));
 }
 
-CString CIfcText::AddPlacement(const osg::Vec3d& position)
+CString CIfcText::AddPlacement(const osg::Vec3d& position, const CString& axes)
 {
     const CString point =
         Add(u"IFCCARTESIANPOINT((%1,%2,%3))"_s.arg(Real(position.x()), Real(position.y()), Real(position.z())));
-    return Add(u"IFCAXIS2PLACEMENT3D(%1,$,$)"_s.arg(point));
+    return Add(u"IFCAXIS2PLACEMENT3D(%1,%2)"_s.arg(point, axes));
+}
+
+CString CIfcText::AddDirection(const osg::Vec3d& direction)
+{
+    return Add(u"IFCDIRECTION((%1,%2,%3))"_s.arg(Real(direction.x()), Real(direction.y()), Real(direction.z())));
+}
+
+CString CIfcText::AddStyle(Rgb color)
+{
+    const CString rgb = Add(
+        u"IFCCOLOURRGB($,%1,%2,%3)"_s.arg(Real(color.red / 255.), Real(color.green / 255.), Real(color.blue / 255.)));
+    const CString rendering = Add(u"IFCSURFACESTYLERENDERING(%1,0.,$,$,$,$,$,$,.NOTDEFINED.)"_s.arg(rgb));
+    return Add(u"IFCSURFACESTYLE($,.BOTH.,(%1))"_s.arg(rendering));
+}
+
+CString CIfcText::AddExtrusion(const CString& profile, const CString& placement, double length, const CString& style)
+{
+    const CString centre = Add(u"IFCAXIS2PLACEMENT2D(%1,$)"_s.arg(Add(u"IFCCARTESIANPOINT((0.,0.))"_s)));
+    const CString area = Add(profile.arg(centre));
+    const CString up = AddDirection(osg::Z_AXIS);
+    const CString solid = Add(u"IFCEXTRUDEDAREASOLID(%1,%2,%3,%4)"_s.arg(area, placement, up, Real(length)));
+    Add(u"IFCSTYLEDITEM(%1,(%2),$)"_s.arg(solid, style));
+    return solid;
+}
+
+void CIfcText::AddProduct(const CString& type, const CString& name, const CString& category, const osg::Vec3d& base,
+                          const QStringList& solids)
+{
+    const CString body =
+        Add(u"IFCSHAPEREPRESENTATION(%1,'Body','SweptSolid',(%2))"_s.arg(m_context, solids.join(u',')));
+    const CString shape = Add(u"IFCPRODUCTDEFINITIONSHAPE($,$,(%1))"_s.arg(body));
+    const CString placement = Add(u"IFCLOCALPLACEMENT($,%1)"_s.arg(AddPlacement(base)));
+    m_products.append(AddObject(type, u"%1,$,%2,%3,%4,$,$"_s.arg(Quoted(name), Quoted(category), placement, shape)));
+}
+
+void CIfcText::AddFrame(const CString& type, const CString& name, const CString& category, const osg::Vec3d& base,
+                        const std::vector<Rod>& rods, Rgb color)
+{
+    const CString style = AddStyle(color);
+    QStringList solids;
+    for (const auto& [from, to, radius] : rods) {
+        osg::Quat turn;
+        turn.makeRotate(osg::Vec3d(osg::Z_AXIS), to - from);
+        const CString axis = AddDirection(turn * osg::Z_AXIS);
+        const CString placement = AddPlacement(from, axis + u',' + AddDirection(turn * osg::X_AXIS));
+        solids.append(AddExtrusion(u"IFCCIRCLEPROFILEDEF(.AREA.,$,%1,"_s + Real(radius) + u')', placement,
+                                   (to - from).length(), style));
+    }
+    AddProduct(type, name, category, base, solids);
 }
 
 void CIfcText::AddBox(const CString& type, const CString& name, const CString& category, const osg::Vec3d& base,
                       const osg::Vec3d& size, Rgb color)
 {
-    const CString centre = Add(u"IFCAXIS2PLACEMENT2D(%1,$)"_s.arg(Add(u"IFCCARTESIANPOINT((0.,0.))"_s)));
-    const CString profile =
-        Add(u"IFCRECTANGLEPROFILEDEF(.AREA.,$,%1,%2,%3)"_s.arg(centre, Real(size.x()), Real(size.y())));
-    const CString up = Add(u"IFCDIRECTION((0.,0.,1.))"_s);
-    const CString solid = Add(u"IFCEXTRUDEDAREASOLID(%1,%2,%3,%4)"_s.arg(profile, m_origin, up, Real(size.z())));
-
-    const CString rgb = Add(
-        u"IFCCOLOURRGB($,%1,%2,%3)"_s.arg(Real(color.red / 255.), Real(color.green / 255.), Real(color.blue / 255.)));
-    const CString rendering = Add(u"IFCSURFACESTYLERENDERING(%1,0.,$,$,$,$,$,$,.NOTDEFINED.)"_s.arg(rgb));
-    Add(u"IFCSTYLEDITEM(%1,(%2),$)"_s.arg(solid, Add(u"IFCSURFACESTYLE($,.BOTH.,(%1))"_s.arg(rendering))));
-
-    const CString body = Add(u"IFCSHAPEREPRESENTATION(%1,'Body','SweptSolid',(%2))"_s.arg(m_context, solid));
-    const CString shape = Add(u"IFCPRODUCTDEFINITIONSHAPE($,$,(%1))"_s.arg(body));
-    const CString placement = Add(u"IFCLOCALPLACEMENT($,%1)"_s.arg(AddPlacement(base)));
-    m_products.append(AddObject(type, u"%1,$,%2,%3,%4,$,$"_s.arg(Quoted(name), Quoted(category), placement, shape)));
+    const CString profile = u"IFCRECTANGLEPROFILEDEF(.AREA.,$,%1,"_s + Real(size.x()) + u',' + Real(size.y()) + u')';
+    AddProduct(type, name, category, base, {AddExtrusion(profile, m_origin, size.z(), AddStyle(color))});
 
     const CString volume = Add(u"IFCPROPERTYSINGLEVALUE(%1,$,IFCVOLUMEMEASURE(%2),$)"_s.arg(
         Quoted(u"体积"_s), Real(size.x() * size.y() * size.z())));

@@ -29,7 +29,8 @@ struct Frame
             .arg(Number(position.z()));
     }
 
-    CString Blha() const { return Blh() + u',' + Number(angle); }
+    /// A package counts its angle so that 90 degrees leaves X pointing east.
+    CString Blha() const { return Blh() + u',' + Number(angle + 90); }
 };
 
 struct Site

@@ -37,6 +37,32 @@ struct SystemName
     CString name;
 };
 
+/// An A-frame of two tubes under the peak for the ground wire.
+std::vector<CIfcText::Rod> GantryColumn()
+{
+    const osg::Vec3d head(0, 0, kGantryHeight);
+    return {{{0, -1.6, 0}, head, 0.19},
+            {{0, 1.6, 0}, head, 0.19},
+            {{0, -0.8, kGantryHeight / 2}, {0, 0.8, kGantryHeight / 2}, 0.1},
+            {head, head + osg::Vec3d(0, 0, 4), 0.14}};
+}
+
+/// A triangular truss over one bay.
+std::vector<CIfcText::Rod> GantryBeam()
+{
+    constexpr int kPanels = 10;
+    const osg::Vec3d top(0, 0, 1), span(kBayWidth, 0, 0), panel = span / kPanels;
+    std::vector<CIfcText::Rod> rods{{top + panel / 2, top + span - panel / 2, 0.06}};
+    for (const osg::Vec3d& chord : {osg::Vec3d(0, -0.5, 0), osg::Vec3d(0, 0.5, 0)}) {
+        rods.push_back({chord, chord + span, 0.06});
+        for (int i = 0; i < kPanels; ++i) {
+            rods.push_back({chord + panel * i, top + panel * (i + 0.5), 0.03});
+            rods.push_back({chord + panel * (i + 1), top + panel * (i + 0.5), 0.03});
+        }
+    }
+    return rods;
+}
+
 class CSampleSubstation : CSampleBuilder
 {
 public:
@@ -249,15 +275,14 @@ private:
         }
         for (int i = 0; i <= m_bayCount; ++i) {
             const double x = BayX(i) - kBayWidth / 2;
-            AddFooting(u"构架"_s, x, kGantryY, {2.6, 2.6});
-            m_yard.AddBox(u"IFCCOLUMN"_s, u"构架柱"_s, u"构架"_s, {x, kGantryY, 0}, {0.5, 0.5, kGantryHeight + 1},
-                          kSteel);
+            AddFooting(u"构架"_s, x, kGantryY, {2, 4.6});
+            m_yard.AddFrame(u"IFCCOLUMN"_s, u"构架柱"_s, u"构架"_s, {x, kGantryY, 0}, GantryColumn(), kSteel);
             if (i % 2 == 0)
-                m_yard.AddBox(u"IFCCOLUMN"_s, u"避雷针"_s, u"构架"_s, {x, kGantryY, kGantryHeight + 1},
-                              {0.12, 0.12, 10}, kSteel);
+                m_yard.AddFrame(u"IFCCOLUMN"_s, u"避雷针"_s, u"构架"_s, {x, kGantryY, kGantryHeight + 4},
+                                {{{}, {0, 0, 4}, 0.08}, {{0, 0, 4}, {0, 0, 8}, 0.035}}, kSteel);
             if (i < m_bayCount)
-                m_yard.AddBox(u"IFCBEAM"_s, u"构架梁"_s, u"构架"_s, {BayX(i), kGantryY, kGantryHeight},
-                              {kBayWidth, 0.6, 0.7}, kSteel);
+                m_yard.AddFrame(u"IFCBEAM"_s, u"构架梁"_s, u"构架"_s, {x, kGantryY, kGantryHeight}, GantryBeam(),
+                                kSteel);
         }
     }
 
