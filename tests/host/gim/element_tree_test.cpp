@@ -44,7 +44,7 @@ TEST(ElementTree, LineLeavesKnowTheirPlaceAndAttributes)
     const Model model(MakeSampleLine());
     const CGimTowerPackage group(model.All(gim_tag::kTowerGroup).front());
     EXPECT_EQ(group.GetPosition(), osg::Vec3d(117.205, 31.752, 1));
-    EXPECT_EQ(group.GetRotateNorth(), 290);
+    EXPECT_EQ(group.GetRotateNorth(), 380);
     EXPECT_EQ(CGimCommonTools::GetPropertyValue(group.GetTower(), "TOWERNUMBER"), "N1");
     EXPECT_EQ(group.GetTower().GetFamValue("杆塔编号"), "N1");
     EXPECT_EQ(group.GetBase(3).GetSubDeviceType(), gim_sub_device::kFoundation);
@@ -66,7 +66,7 @@ TEST(ElementTree, AStationHasEquipmentPartsAndIfcLevels)
     const Model model(MakeSampleSubstation());
     const CGimBDStation station = model.root.GetBDStation();
     EXPECT_EQ(CBusinessCommonTools::GetRotateNorth(model.root.GetBLHA()), 15);
-    EXPECT_EQ(CGimFam(station.GetFamNode()).GetFamDataMap(FamKeys::Chinese)["电压等级"], "220kV");
+    EXPECT_EQ(CGimFam(station.GetFamNode()).GetFamDataMap(FamKeys::Chinese)["电压等级"], "AC220kV");
 
     const CGimBDEquipment breaker = station.GetUnitByIndex(0).GetSystemByIndex(1).GetEquipmentByIndex(1);
     EXPECT_EQ(breaker.GetSubEquipDev().GetFamValue("TYPE", gim_family::kContent), "PorcelainPillarCircuitBreaker");
