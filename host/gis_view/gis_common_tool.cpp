@@ -14,6 +14,17 @@ osgEarth::Viewpoint CurrentViewpoint()
     return view ? view->GetManipulator().getViewpoint() : osgEarth::Viewpoint();
 }
 
+// The sphere of a group of groups grows with every level, so the spheres of the placed models themselves are taken.
+void CollectSpheres(const osg::Node& node, std::vector<osg::BoundingSphered>& spheres)
+{
+    if (const osg::Group* group = node.asGroup(); group && !node.asTransform()) {
+        for (unsigned index = 0; index < group->getNumChildren(); ++index)
+            CollectSpheres(*group->getChild(index), spheres);
+    } else if (node.getBound().valid()) {
+        spheres.emplace_back(node.getBound().center(), node.getBound().radius());
+    }
+}
+
 } // namespace
 
 namespace CGISCommonTool {
@@ -80,11 +91,13 @@ void LocateModelsBound(const NodeList& nodes)
 osg::BoundingSphered GetModelsBound(const NodeList& nodes)
 {
     std::vector<osg::BoundingSphered> spheres;
-    osg::BoundingBoxd box;
     for (const auto& node : nodes) {
-        if (node && node->getBound().valid())
-            box.expandBy(spheres.emplace_back(node->getBound().center(), node->getBound().radius()));
+        if (node)
+            CollectSpheres(*node, spheres);
     }
+    osg::BoundingBoxd box;
+    for (const osg::BoundingSphered& sphere : spheres)
+        box.expandBy(sphere);
     osg::BoundingSphered bound;
     if (box.valid())
         bound.set(box.center(), 0);

@@ -16,7 +16,7 @@ using Attribute = osg::StateAttribute;
 
 constexpr double kFadedOpacity = 0.15;
 constexpr int kFadedBin = 20;
-constexpr float kGlow = 0.5f;
+constexpr float kGlow = 0.25f;
 constexpr float kHighlightedLineWidth = 2;
 
 osg::ref_ptr<osg::StateSet> MakeHighlight(const QColor& color)

@@ -26,12 +26,6 @@ osg::Vec3d Axis(const osg::Matrixd& frame, int row)
     return {frame(row, 0), frame(row, 1), frame(row, 2)};
 }
 
-// The width of a pixel at a depth of one metre.
-double PixelSize(const osg::Camera& camera)
-{
-    return 2 / (camera.getProjectionMatrix()(1, 1) * camera.getViewport()->height());
-}
-
 } // namespace
 
 Viewpoint EarthManipulator::getViewpoint() const
@@ -118,7 +112,7 @@ void EarthManipulator::drag(int buttons, const osg::Vec2d& pixels, const osg::Ca
     }
 
     m_viewpoint = getViewpoint();
-    const osg::Vec2d metres = pixels * (-PixelSize(camera) * m_viewpoint.range);
+    const osg::Vec2d metres = pixels * (-pixelSize(camera) * m_viewpoint.range);
     const osg::Matrixd frame = getMatrix();
     const osg::Vec3d right = Axis(frame, 0);
     if (buttons & Event::MIDDLE_MOUSE_BUTTON) {
@@ -156,7 +150,7 @@ osg::Vec3d EarthManipulator::findPointUnder(const osg::Vec2d& cursor, osg::Camer
     const auto hits = pickScene(camera, cursor, kZoomPickTolerance);
     const double depth = hits.empty() ? m_viewpoint.range : -(hits.front().worldPoint * getInverseMatrix()).z();
     const osg::Vec2d middle(camera.getViewport()->width() / 2, camera.getViewport()->height() / 2);
-    const osg::Vec2d slope = (cursor - middle) * PixelSize(camera);
+    const osg::Vec2d slope = (cursor - middle) * pixelSize(camera);
     return osg::Vec3d(slope.x(), slope.y(), -1) * depth * getMatrix();
 }
 

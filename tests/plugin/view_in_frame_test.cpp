@@ -64,6 +64,9 @@ TEST_F(ViewInFrame, AClickOnAPartSelectsItsEquipmentWhichCanBeHidden)
     CGISCommonTool::LocateBound(CGISCommonTool::GetModelsBound({item.GetModelNode()}), 30, -35);
     SaveScreenshot(app.Frame(), "station-far");
 
+    CGISCommonTool::LocateViewPoint(CBusinessCommonTools::GetVec3d(item.GetGimRoot().GetBLHA()), 40, -20, 95);
+    SaveScreenshot(app.Frame(), "station-near");
+
     KNode* part = item.GetGimRoot().get()->GetAllNode(gim_tag::kPart).front();
     CGISCommonTool::LocateModelBound(GetKNodeOsgNode(part));
     ASSERT_EQ(ClickInTheMiddle(), part->GetParent());

@@ -12,9 +12,10 @@ using osgEarth::GeoPoint;
 
 namespace {
 
-constexpr float kTowerLabelReach = 5e3;
+constexpr float kTowerLabelReach = 6e3;
 constexpr float kItemLabelReach = 2e6;
 constexpr double kUsualTowerRadius = 20;
+constexpr double kRoomAroundTowers = 6; // for the label and the foundations
 constexpr double kTowerPitch = -20;
 constexpr double kLinePitch = -30;
 constexpr double kTowerHeading = 30;
@@ -111,6 +112,7 @@ void CGimCommonTools::LocateTowerPointList(const std::vector<CGimTowerPackage>& 
     osg::BoundingSphered bound;
     for (const CGimTowerPackage& tower : towers)
         bound.expandBy(TowerBound(tower));
+    bound.radius() += kRoomAroundTowers;
     if (towers.size() == 1)
         CGISCommonTool::LocateBound(bound, kTowerHeading, kTowerPitch);
     else if (!towers.empty())
