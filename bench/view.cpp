@@ -61,7 +61,10 @@ double MeasureLine(CTimedView& view, SampleSize size, const std::string& name)
     Report("view_" + name + "_pick_over_frame", view.PickSeconds(middle.GetPosition()) / frame);
 
     CGimCommonTools::LocateTowerPoint(middle);
-    Report("view_" + name + "_tower_frame_seconds", view.FrameSeconds());
+    const double towerFrame = view.FrameSeconds();
+    const osg::Vec3d inTheLattice = middle.GetPosition() + osg::Vec3d(0, 0, 20);
+    Report("view_" + name + "_tower_frame_seconds", towerFrame);
+    Report("view_" + name + "_tower_pick_over_frame", view.PickSeconds(inTheLattice) / towerFrame);
     return frame;
 }
 
