@@ -17,7 +17,7 @@ bool CheckVoltageText(QStringView value)
 
 AttributeState GetAttributeState(const GimEntry& family, const CString& key, QStringView voltageKey)
 {
-    const CString value = family.Value(key);
+    const QStringView value = family.View(key);
     if (value.isEmpty())
         return family.Has(key) ? AttributeState::MissingValue : AttributeState::Missing;
     return key == voltageKey && !CheckVoltageText(value) ? AttributeState::NonConforming : AttributeState::Fine;

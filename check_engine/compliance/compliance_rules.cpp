@@ -34,7 +34,7 @@ bool CheckIndexedCount(const GimEntry& entry, const CString& countKey, int count
     for (const auto& [key, value] : entry.Map()) {
         if (key.size() <= before + after || !key.contains(pattern))
             continue;
-        const QStringView indexText = QStringView(key).sliced(before).chopped(after);
+        const QStringView indexText = key.sliced(before).chopped(after);
         if (!IsInteger(indexText))
             continue;
         if (const int index = StrToIntW(indexText); index < 0 || index >= count)
@@ -59,14 +59,14 @@ bool CheckIndexedFileExists(const GimEntry& entry, const CString& name)
 /// What is wrong with the key, in the words that follow its name; empty when nothing is.
 CString FindFault(const ComplianceRule& rule, const GimEntry& entry, const CString& key, bool allowsEmpty)
 {
-    const CString value = allowsEmpty ? entry.Value(key) : entry.Value(key).trimmed();
+    const QStringView value = allowsEmpty ? entry.View(key) : entry.View(key).trimmed();
     if (value.isEmpty() && !entry.Has(key))
         return problem_text::kMissing;
     if (value.isEmpty() && !allowsEmpty)
         return problem_text::kMissingValue;
     if (!rule.allowedValues.isEmpty())
-        return rule.allowedValues.contains(value.toUpper()) ? CString() : kWrongType;
-    if (rule.namesFile && !allowsEmpty && !CheckIndexedFileExists(entry, value))
+        return rule.allowedValues.contains(value.toString().toUpper()) ? CString() : kWrongType;
+    if (rule.namesFile && !allowsEmpty && !CheckIndexedFileExists(entry, value.toString()))
         return u"索引文件不存在"_s;
 
     const auto isCounted = [&](const CString& stem) { return CheckIndexedCount(entry, key, StrToIntW(value), stem); };

@@ -6,30 +6,30 @@
 
 namespace {
 
-using SharedKeyValueMap = std::shared_ptr<const KeyValueMap>;
+using SharedTable = std::shared_ptr<const KeyValueTable>;
 
-SharedKeyValueMap Parse(const CString& path, FamKeys keys)
+SharedTable Parse(const CString& path, FamKeys keys)
 {
-    return std::make_shared<const KeyValueMap>(
+    return std::make_shared<const KeyValueTable>(
         toolkit::HasExtension(path, u".fam") ? CGimFileReader::ReadFam(path, keys) : CGimFileReader::File2Map(path));
 }
 
 /// Of two keys that become one, the later wins. Most maps need no change and are shared.
-SharedKeyValueMap RenameKeys(const SharedKeyValueMap& map, CString (*rename)(const CString&))
+SharedTable RenameKeys(const SharedTable& map, CString (*rename)(CString))
 {
-    if (std::ranges::all_of(*map, [&](const auto& pair) { return rename(pair.first) == pair.first; }))
+    if (std::ranges::all_of(*map, [&](const auto& pair) { return rename(pair.key.toString()) == pair.key; }))
         return map;
-    auto renamed = std::make_shared<KeyValueMap>();
+    CString text;
     for (const auto& [key, value] : *map)
-        renamed->insert_or_assign(rename(key), value);
-    return renamed;
+        text += rename(key.toString()) + u'=' + value.toString() + u'\n';
+    return std::make_shared<const KeyValueTable>(qmr::gim::ReadKeyValueTable(text.toUtf8()));
 }
 
 } // namespace
 
-CString NormaliseFamilyKey(const CString& key)
+CString NormaliseFamilyKey(CString key)
 {
-    return CString(key).replace(u'（', u'(').replace(u'）', u')').replace(u'，', u',');
+    return key.replace(u'（', u'(').replace(u'）', u')').replace(u'，', u',');
 }
 
 CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
@@ -48,9 +48,9 @@ CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const 
     return file->second;
 }
 
-const SharedKeyValueMap& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
+const SharedTable& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
 {
-    SharedKeyValueMap& map = file.maps[size_t(form)];
+    SharedTable& map = file.maps[size_t(form)];
     if (map)
         return map;
     switch (form) {
@@ -59,7 +59,8 @@ const SharedKeyValueMap& CFile2KeyValueCache::SharedMap(File& file, KeyForm form
     case KeyForm::Chinese:
         return map = Parse(file.path, FamKeys::Chinese);
     case KeyForm::UpperCase:
-        return map = RenameKeys(SharedMap(file, KeyForm::English), [](const CString& key) { return key.toUpper(); });
+        return map =
+                   RenameKeys(SharedMap(file, KeyForm::English), [](CString key) { return std::move(key).toUpper(); });
     case KeyForm::NormalisedChinese:
         return map = RenameKeys(SharedMap(file, KeyForm::Chinese), NormaliseFamilyKey);
     }

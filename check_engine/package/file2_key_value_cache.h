@@ -19,7 +19,7 @@ enum class KeyForm {
 };
 
 /// Full-width brackets and commas become ASCII ones.
-CString NormaliseFamilyKey(const CString& key);
+CString NormaliseFamilyKey(CString key);
 
 class CFile2KeyValueCache
 {
@@ -29,14 +29,14 @@ public:
         GimFolder folder;
         CString name;
         CString path;
-        std::array<std::shared_ptr<const KeyValueMap>, 4> maps; ///< by KeyForm, made on first use
+        std::array<std::shared_ptr<const KeyValueTable>, 4> maps; ///< by KeyForm, made on first use
     };
 
     explicit CFile2KeyValueCache(std::stop_token stop);
 
     /// Its address never changes.
     File& GetFile(GimFolder folder, const CString& name);
-    static const KeyValueMap& GetMap(File& file, KeyForm form) { return *SharedMap(file, form); }
+    static const KeyValueTable& GetMap(File& file, KeyForm form) { return *SharedMap(file, form); }
 
     bool IsStopped() const { return m_stop.stop_requested(); }
 
@@ -47,7 +47,7 @@ private:
         std::unordered_map<CString, File> files;
     };
 
-    static const std::shared_ptr<const KeyValueMap>& SharedMap(File& file, KeyForm form);
+    static const std::shared_ptr<const KeyValueTable>& SharedMap(File& file, KeyForm form);
 
     std::array<Folder, 4> m_folders; // by GimFolder
     std::stop_token m_stop;

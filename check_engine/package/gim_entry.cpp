@@ -32,16 +32,9 @@ QByteArray GimEntry::Bytes() const
     return bytes ? *bytes : QByteArray();
 }
 
-CString GimEntry::Value(const CString& key) const
-{
-    const KeyValueMap& map = Map();
-    const auto found = map.find(key);
-    return found == map.end() ? CString() : found->second;
-}
-
 int GimEntry::Number(const CString& key) const
 {
-    return toolkit::CStringToolkit::StrToIntW(Value(key));
+    return toolkit::CStringToolkit::StrToIntW(View(key));
 }
 
 int GimEntry::Count(const CString& key) const

@@ -20,11 +20,12 @@ public:
     bool Exists() const { return CGimFileReader::FindFileData(Path()) != nullptr; }
     QByteArray Bytes() const;
 
-    const KeyValueMap& Map() const { return m_cache->GetMap(*m_file, m_form); }
-    bool IsEmpty() const { return Map().empty(); }
-    bool Has(const CString& key) const { return Map().contains(key); }
+    const KeyValueTable& Map() const { return m_cache->GetMap(*m_file, m_form); }
+    bool IsEmpty() const { return Map().size() == 0; }
+    bool Has(const CString& key) const { return Map().Find(key).has_value(); }
     /// The empty text for an absent key.
-    CString Value(const CString& key) const;
+    QStringView View(const CString& key) const { return Map().Find(key).value_or(QStringView()); }
+    CString Value(const CString& key) const { return View(key).toString(); }
     int Number(const CString& key) const;
 
     /// How many indexed keys to read for a count: never absurdly more than the entry could hold, and none once the

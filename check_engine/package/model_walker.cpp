@@ -97,9 +97,9 @@ QStringList ModelWalker::FindFittings(const GimEntry& file)
         for (const auto& [key, value] : file.Map()) {
             if (!HasExtension(value, u".dev") && !HasExtension(value, u".cbm"))
                 continue;
-            const GimEntry child = file.OpenByExtension(value);
+            const GimEntry child = file.OpenByExtension(value.toString());
             if (IsFitting(child))
-                fittings += value;
+                fittings += child.Name();
             fittings += FindFittings(child);
         }
         fittings.removeDuplicates();

@@ -5,11 +5,7 @@
 namespace qmr::gim {
 namespace {
 
-struct Pair
-{
-    QStringView key;
-    QStringView value;
-};
+using Pair = KeyValueTable::Pair;
 
 std::optional<Pair> SplitPair(QStringView line)
 {
@@ -57,6 +53,17 @@ CString Rewritten(QStringView line, const FamDatum& datum)
     return names + u'=' + value + (line.endsWith(u'\r') ? u"\r"_s : CString());
 }
 
+KeyValueTable ReadTable(QByteArrayView bytes, std::invocable<QStringView> auto splitLine)
+{
+    const CString text = toolkit::DecodeText(bytes);
+    std::vector<Pair> pairs;
+    pairs.reserve(size_t(text.count(u'\n')) + 1);
+    for (const QStringView line : qTokenize(text, u'\n'))
+        if (const std::optional<Pair> pair = splitLine(line); pair && !pair->key.isEmpty())
+            pairs.push_back(*pair);
+    return {text, std::move(pairs)};
+}
+
 } // namespace
 
 QStringList ReadLines(QByteArrayView bytes)
@@ -86,6 +93,21 @@ QList<FamDatum> ReadFamily(QByteArrayView bytes)
         if (const auto parts = SplitFamilyLine(line))
             data.append({parts->name.toString(), parts->english.toString(), parts->value.toString()});
     return data;
+}
+
+KeyValueTable ReadKeyValueTable(QByteArrayView bytes)
+{
+    return ReadTable(bytes, SplitPair);
+}
+
+KeyValueTable ReadFamilyTable(QByteArrayView bytes, FamKeys keys)
+{
+    return ReadTable(bytes, [keys](QStringView line) -> std::optional<Pair> {
+        const auto parts = SplitFamilyLine(line);
+        if (!parts)
+            return {};
+        return Pair{keys == FamKeys::English ? parts->english : parts->name, parts->value};
+    });
 }
 
 QByteArray WithFamilyValue(const QByteArray& bytes, const FamDatum& datum)

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "host/data_model/fam_node.h"
+#include "host/gim/package/key_value_table.h"
 
 #include <map>
 #include <vector>
 
 using KeyValueMap = std::map<CString, CString>;
+
+enum class FamKeys { English, Chinese };
 
 namespace qmr::gim {
 
@@ -24,6 +27,10 @@ std::vector<KeyValue> ReadKeyValues(QByteArrayView bytes);
 
 /// An attribute that has only one name answers to it in both languages.
 QList<FamDatum> ReadFamily(QByteArrayView bytes);
+
+/// The same two, for looking keys up.
+KeyValueTable ReadKeyValueTable(QByteArrayView bytes);
+KeyValueTable ReadFamilyTable(QByteArrayView bytes, FamKeys keys);
 
 /// The family's text with one attribute changed or appended. Its other lines and its encoding stay as they are.
 QByteArray WithFamilyValue(const QByteArray& bytes, const FamDatum& datum);

@@ -62,25 +62,14 @@ CString CGimFileReader::GetMODDir()
     return GetPackage()->GetFolder(GimFolder::Mod);
 }
 
-KeyValueMap CGimFileReader::File2Map(const CString& path)
+KeyValueTable CGimFileReader::File2Map(const CString& path)
 {
-    KeyValueMap map;
-    for (KeyValue& pair : ReadKeyValues(BytesOf(path)))
-        map.insert_or_assign(std::move(pair.key), std::move(pair.value));
-    return map;
+    return ReadKeyValueTable(BytesOf(path));
 }
 
-KeyValueMap CGimFileReader::ReadFam(const CString& path, FamKeys keys)
+KeyValueTable CGimFileReader::ReadFam(const CString& path, FamKeys keys)
 {
-    KeyValueMap map;
-    for (const FamDatum& datum : ReadFamily(BytesOf(path)))
-        map[keys == FamKeys::English ? datum.english : datum.name] = datum.value;
-    return map;
-}
-
-QStringList CGimFileReader::ReadMod(const CString& path)
-{
-    return ReadLines(BytesOf(path));
+    return ReadFamilyTable(BytesOf(path), keys);
 }
 
 const QByteArray* CGimFileReader::FindFileData(const CString& path)

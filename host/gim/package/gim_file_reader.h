@@ -5,8 +5,6 @@
 #include "host/gim/package/entry_text.h"
 #include "host/gim/package/gim_package.h"
 
-enum class FamKeys { English, Chinese };
-
 class CGimFileReader
 {
 public:
@@ -22,10 +20,9 @@ public:
     static CString GetPHMDir();
     static CString GetMODDir();
 
-    /// These three are empty for an entry that is not there. Of two equal keys the later one counts.
-    static KeyValueMap File2Map(const CString& path);
-    static KeyValueMap ReadFam(const CString& path, FamKeys keys);
-    static QStringList ReadMod(const CString& path);
+    /// Both are empty for an entry that is not there. Of two equal keys the later one counts.
+    static KeyValueTable File2Map(const CString& path);
+    static KeyValueTable ReadFam(const CString& path, FamKeys keys);
 
     /// Both are valid until the reader is given another package.
     static const QByteArray* FindFileData(const CString& path);

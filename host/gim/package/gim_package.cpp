@@ -9,8 +9,10 @@ CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEnt
         if (!entry.isFolder)
             m_entries.insert_or_assign(std::move(entry.name.replace(u'/', u'\\')), std::move(entry.data));
 
+    m_byPath.reserve(std::ssize(m_entries));
     for (const Entry& entry : m_entries) {
         const QStringView path = entry.first;
+        m_byPath.insert(path, &entry.second);
         for (size_t folder = 0; folder < m_folders.size(); ++folder) {
             const qsizetype length = m_folders[folder].size();
             if (path.indexOf(u'\\') != length || !path.startsWith(m_folders[folder], Qt::CaseInsensitive))
@@ -43,8 +45,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, co
 
 const QByteArray* CGimPackage::FindFileData(const CString& path) const
 {
-    const auto found = m_entries.find(path);
-    return found == m_entries.end() ? nullptr : &found->second;
+    return m_byPath.value(path);
 }
 
 const CGimPackage::Entry* CGimPackage::Resolve(GimFolder folder, const CString& name) const

@@ -45,6 +45,7 @@ public:
 private:
     QByteArray m_headerBytes;
     Entries m_entries;
+    QHash<QStringView, const QByteArray*> m_byPath;
     std::array<CString, 4> m_folders{u"CBM"_s, u"DEV"_s, u"PHM"_s, u"MOD"_s};
     std::array<QHash<CString, const Entry*>, 4> m_byFoldedName;
 };

@@ -45,8 +45,8 @@ TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
     for (const QByteArray& file : {bytes, QByteArray(bytes).insert(776, 8, '\0'), bytes.mid(776)}) {
         ASSERT_TRUE(Succeeds(CGimFileReader::DecompressGim(WriteTestFile(path, file))));
         EXPECT_EQ(CGimFileReader::GetCBMDir(), "Cbm");
-        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::English), (KeyValueMap{{"TYPE", "X"}}));
-        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::Chinese), (KeyValueMap{{"型号", "X"}}));
+        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::English).Find(u"TYPE").value().toString(), "X");
+        EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::Chinese).Find(u"型号").value().toString(), "X");
         EXPECT_EQ(CGimFileReader::FindFileData("Cbm\\A.fam"), nullptr);
     }
     EXPECT_FALSE(CGimFileReader::DecompressGim(WriteTestFile(path, bytes.chopped(20))));
