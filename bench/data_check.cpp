@@ -72,10 +72,18 @@ void Measure(const std::string& name, GimRootType kind, Defects defects)
     const double memoryBudget = 2 * BareUnpack(large) + 200;
     Report(name + "_memory_vs_budget", PeakMemory([&] { Check(kind, large); }) / memoryBudget);
 
-    const double seconds = Seconds([&] { Check(kind, large); });
+    // Taking turns lets a busy spell of the machine weigh on all three alike.
+    constexpr int kRounds = 5;
+    std::array<double, kRounds> check{}, unpack{}, checkQuarter{};
+    for (int round = 0; round < kRounds; ++round) {
+        check[round] = Seconds([&] { Check(kind, large); }, 1);
+        unpack[round] = Seconds([&] { BareUnpack(large); }, 1);
+        checkQuarter[round] = Seconds([&] { Check(kind, quarter); }, 1);
+    }
+    const double seconds = std::ranges::min(check);
     Report(name + "_seconds", seconds);
-    Report(name + "_vs_unpack", seconds / Seconds([&] { BareUnpack(large); }));
-    Report(name + "_vs_quarter", seconds / Seconds([&] { Check(kind, quarter); }));
+    Report(name + "_vs_unpack", seconds / std::ranges::min(unpack));
+    Report(name + "_vs_quarter", seconds / std::ranges::min(checkQuarter));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "check_engine/attributes/line_rules.h"
 
+#include <QStringBuilder>
+
 std::vector<LineAttribute> ReadRequiredAttributes(const RuleElement& ruleList)
 {
     std::vector<LineAttribute> attributes;
@@ -16,7 +18,7 @@ AttributeGaps CompareRuleList(const RuleElement& ruleList, const GimEntry& famil
     AttributeGaps gaps;
     for (const auto& [name, key] : ReadRequiredAttributes(ruleList)) {
         if (const AttributeState state = GetAttributeState(family, key, u"VOLTAGE"); state != AttributeState::Fine)
-            gaps.Add(state, name + u'(' + key + u')');
+            gaps.Add(state, name % u'(' % key % u')');
     }
     return gaps;
 }

@@ -2,6 +2,8 @@
 
 #include "host/toolkit/paths.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,7 @@ CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
                 Folder{CGimFileReader::GetPHMDir()}, Folder{CGimFileReader::GetMODDir()}},
       m_stop(std::move(stop))
 {
+    m_folders[size_t(GimFolder::Cbm)].files.reserve(CGimFileReader::GetDepData().size());
 }
 
 CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const CString& name)
@@ -44,7 +47,7 @@ CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const 
     auto& [path, files] = m_folders[size_t(folder)];
     const auto [file, isNew] = files.try_emplace(name);
     if (isNew)
-        file->second = {folder, name, path + u'\\' + name};
+        file->second = {folder, name, path % u'\\' % name};
     return file->second;
 }
 
