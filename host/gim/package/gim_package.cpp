@@ -7,7 +7,8 @@ CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEnt
 {
     for (toolkit::ArchiveEntry& entry : entries)
         if (!entry.isFolder)
-            m_entries.insert_or_assign(std::move(entry.name.replace(u'/', u'\\')), std::move(entry.data));
+            m_entries.insert_or_assign(m_entries.end(), std::move(entry.name.replace(u'/', u'\\')),
+                                       std::move(entry.data));
 
     m_byPath.reserve(std::ssize(m_entries));
     for (const Entry& entry : m_entries) {
