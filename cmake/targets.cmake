@@ -22,6 +22,10 @@ endfunction()
 function(brindlex_precompile target header_set)
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
     target_precompile_headers(${target} REUSE_FROM headers_${header_set})
+    # Without this, CMake 3.25 overlooks a header with Q_OBJECT that is added to an existing build.
+    get_target_property(headers ${target} SOURCES)
+    list(FILTER headers INCLUDE REGEX "^/.*\\.h$")
+    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS "${headers}")
 endfunction()
 
 # Makes the current folder the shared library host_<folder>; the remaining arguments go to target_link_libraries.

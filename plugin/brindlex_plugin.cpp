@@ -1,5 +1,7 @@
 #include "plugin/brindlex_plugin.h"
 
+#include "host/business/online/app_start_interface.h"
+#include "host/business/online/gis_server.h"
 #include "host/common_tools/dynamic_enum.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/high_light_manager.h"
@@ -21,6 +23,15 @@ void LoadConfiguration()
     ReportFailure(CDynamicEnum::LoadEnumConfig(start + u"System/AppConfig/枚举转换.xml"_s));
     ReportFailure(
         GetHighLightManager().LoadSettings(start + u"System/Glenvar_Setting/HighLightManager/HighLightSetting.xml"_s));
+}
+
+void TestGisServer()
+{
+    const CString sceneFile = CBusinessCommonTools::GetEarthTempFile();
+    if (!QFile::exists(sceneFile) && !CBusinessCommonTools::CreateEarthTempFile(u"127.0.0.1:8000"_s))
+        return;
+    if (IAppStartInterface* edition = CBusinessCommonTools::GetCurAppStartService())
+        edition->SetGisServerConnected(CCheckIpPort::CheckIpPortConnect(sceneFile));
 }
 
 } // namespace
@@ -48,6 +59,7 @@ void CBrindlexPlugin::start(sof::framework::CBundleContext& context)
     CMiniDumperEx::CreateMiniDumperEx(u"Vexlorin"_s, CPathConfig::GetAppStartPath())
         .SetAppPath(QCoreApplication::applicationFilePath());
     LoadConfiguration();
+    TestGisServer();
     CFrameManager::AddFrameEventListener(std::make_unique<CMainFrameEvent>());
 }
 

@@ -3,6 +3,9 @@
 #include "host/platform/comand_base.h"
 #include "plugin/brindlex_plugin.h"
 #include "plugin/command_listener_manager.h"
+#include "plugin/projects/solution_manage_cmd.h"
+#include "plugin/server_set_dlg.h"
+#include "plugin/start/app_start_impl_gq.h"
 
 #include <string_view>
 
@@ -12,6 +15,13 @@ namespace {
 void RegisterWithHost()
 {
     CObjectFactory& objects = GetObjectFactory();
+    objects.RegisterSingle<CAppStartInterface>(u"APPSTARTSERVICE"_s);
+    objects.RegisterSingle<CAppStartImplKQ>(u"APPSTARTSERVICE_KQ"_s);
+    objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
+    objects.RegisterSingle<CAppStartImplXR>(u"APPSTARTSERVICE_XR"_s);
+    objects.RegisterSingle<CAppStartImplYM>(u"APPSTARTSERVICE_YM"_s);
+    RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);
+    RegisterCommand<CSolutionManageCmd>(u"CMD_PROGRAMMEMANAGER"_s);
     objects.RegisterSingle<CCommandListenerManager>(u"CommandListenerManager"_s);
 }
 

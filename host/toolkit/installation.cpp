@@ -34,11 +34,21 @@ bool NeedsCopy(const CString& name, const CString& source, const CString& target
     return !exists || (Digest(source) != installed && Digest(target) == installed);
 }
 
+CString SharePath(const CString& name)
+{
+    return QDir::cleanPath(QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u"/../share/"_s + name);
+}
+
 } // namespace
 
 CString ShippedInstallationPath()
 {
-    return QDir::cleanPath(QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u"/../share/installation"_s);
+    return SharePath(u"installation"_s);
+}
+
+CString ShippedSamplesPath()
+{
+    return SharePath(u"sample_home"_s);
 }
 
 Status FillStartPath(const CString& shippedFolder, const CString& startPath)

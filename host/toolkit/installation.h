@@ -5,8 +5,9 @@
 
 namespace toolkit {
 
-/// The folder of the shipped files, beside the folder of the running program.
+/// The shipped files, and the sample projects and library packages, beside the folder of the running program.
 CString ShippedInstallationPath();
+CString ShippedSamplesPath();
 
 /// Copies the files that are missing, and renews those that the user has not changed. Projects and library files
 /// belong to the user once they are there, so one that was deleted does not come back.

@@ -31,21 +31,24 @@ void CBaseDialog::ShowModeless()
     activateWindow();
 }
 
+QPushButton* CBaseDialog::CreateButton(const CString& objectName, const CString& text, std::function<void()> press)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, std::move(press));
+    return button;
+}
+
 QBoxLayout* CBaseDialog::CreateOkCancelRow(const CString& okText, const CString& cancelText)
 {
-    auto* ok = new QPushButton(okText, this);
-    ok->setObjectName("ok");
+    QPushButton* ok = CreateButton(u"ok"_s, okText, [this] { accept(); });
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* cancel = new QPushButton(cancelText, this);
-    cancel->setObjectName("cancel");
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);
-    row->addWidget(cancel);
+    row->addWidget(CreateButton(u"cancel"_s, cancelText, [this] { reject(); }));
     return row;
 }
 

@@ -6,7 +6,10 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QBoxLayout;
+class QPushButton;
 
 class CBaseDialog : public QDialog
 {
@@ -27,6 +30,9 @@ public:
     virtual void OnCloseRequest() { reject(); }
 
 protected:
+    /// A button that Enter presses only when it is made the default one.
+    QPushButton* CreateButton(const CString& objectName, const CString& text, std::function<void()> press);
+
     /// A row with the buttons "ok" and "cancel" at its right, which call accept and reject.
     QBoxLayout* CreateOkCancelRow(const CString& okText = u"确定"_s, const CString& cancelText = u"取消"_s);
 };

@@ -31,6 +31,7 @@ public:
     /// The header is complete and valid. A line's folders are spelt "Cbm", a substation's "CBM".
     explicit CPackageBuilder(GimRootType kind);
 
+    GimRootType Kind() const { return m_kind; }
     qmr::gim::GimHeader& Header() { return m_header; }
 
     /// Adds or replaces an entry and returns its bare name. A name is either a path ("DEV/a.fam") or a bare name,

@@ -1,0 +1,33 @@
+#include "host/platform/shared_block.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qmr::platform {
+
+CSharedBlock::CSharedBlock(const CString& name, qint64 size)
+{
+    const int descriptor = shm_open('/' + name.toUtf8(), O_RDWR, 0);
+    if (descriptor < 0)
+        return;
+    struct stat status = {};
+    const bool isOurs = fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
+                        (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 && status.st_size >= size;
+    if (!isOurs || !m_file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFile::AutoCloseHandle))
+        close(descriptor);
+}
+
+QByteArray CSharedBlock::Read(qint64 offset, qint64 size)
+{
+    return IsOpen() && m_file.seek(offset) ? m_file.read(size) : QByteArray();
+}
+
+void CSharedBlock::Write(qint64 offset, const QByteArray& bytes)
+{
+    if (IsOpen() && m_file.seek(offset))
+        m_file.write(bytes);
+}
+
+} // namespace qmr::platform

@@ -1,0 +1,173 @@
+#include "plugin/online/project_sync.h"
+
+#include "host/common_tools/threads/progress_agent.h"
+#include "host/common_tools/windows/user_prompts.h"
+#include "plugin/online/down_load_file_task.h"
+#include "plugin/online/solution_select_dlg.h"
+
+using namespace list_key;
+using toolkit::CStringToolkit::SplitString;
+
+namespace {
+
+/// An entry whose files are to be fetched, and the version that its solution has once they all have arrived.
+struct Update
+{
+    CXmlElement* entry;
+    CString version;
+};
+
+std::optional<ServerProjectList> FetchAndReport(ServerDialect dialect)
+{
+    toolkit::Result<ServerProjectList> list = toolkit::Failure{};
+    CProgressAgent::Run(u"正在同步数据，请稍等..."_s, [&] { list = review_server::FetchProjectList(dialect); });
+    if (!list) {
+        ShowMessage(list.Reason(), kPromptCaption, MessageIcon::Error);
+        return std::nullopt;
+    }
+    if (!list->complete)
+        ShowMessage(u"数据解析错误！"_s, u"工程列表"_s, MessageIcon::Error);
+    return std::move(*list);
+}
+
+void ParseReviewSpecias(ServerDialect dialect, const ServerSolution& solution)
+{
+    const bool isKQ = dialect == ServerDialect::KQ;
+    for (const CString& group : SplitString(solution.specialities, isKQ ? u","_s : u";"_s))
+        if (const QStringList parts = SplitString(group, u":"_s); parts.size() == 2)
+            for (const CString& value : SplitString(parts[1], isKQ ? u"&"_s : u","_s))
+                CAppStartDataTool::Instance().SetReviewSpecias(solution.id, value, parts[0]);
+}
+
+// Gives the entry a folder that none of its siblings has: N, N-1, N-1-2 …
+void ResolveProFileNameClash(CXmlElement& entry)
+{
+    const auto holdsFolder = [&](const CXmlElement* sibling) {
+        return sibling != &entry && sibling->GetAttribute(kFolderName) == entry.GetAttribute(kFolderName);
+    };
+    for (int counter = 1; std::ranges::any_of(entry.GetParent()->GetChildren(), holdsFolder); ++counter)
+        entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));
+}
+
+std::unique_ptr<CXmlElement> TakeOnlineEntry(CXmlElement& root, const std::function<bool(const CXmlElement&)>& matches)
+{
+    for (const CXmlElement* entry : root.GetChildren())
+        if (!IsLocalEntry(*entry) && matches(*entry))
+            return root.RemoveChild(entry);
+    return nullptr;
+}
+
+bool NamesEntry(const ServerProjectList& reply, const CXmlElement& entry)
+{
+    return std::ranges::count(reply.solutions, entry.GetAttribute(kId), &ServerSolution::id) > 0;
+}
+
+// The folders stay on disk, except one whose name a new solution needs.
+void PruneOnlineProjects(CXmlElement& root, const ServerProjectList& reply)
+{
+    while (const auto gone =
+               TakeOnlineEntry(root, [&](const CXmlElement& entry) { return !NamesEntry(reply, entry); })) {
+        const CString folder = GetProjectFolder(*gone);
+        const CString name = gone->GetAttribute(kFolderName);
+        const bool isShared = std::ranges::any_of(
+            root.GetChildren(), [&](const CXmlElement* other) { return other->GetAttribute(kFolderName) == name; });
+        if (!isShared && std::ranges::count(reply.solutions, name, &ServerSolution::name) && QFileInfo::exists(folder))
+            ReportFailure(toolkit::DeleteToRecycle(folder));
+    }
+}
+
+CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& solution)
+{
+    const auto earlier = TakeOnlineEntry(root, [&](const CXmlElement& entry) {
+        return entry.GetIndex() >= index && entry.GetAttribute(kId) == solution.id;
+    });
+    // The reviewer's own records lie in the folder, so a solution keeps the one that it had.
+    const bool keepsFolder =
+        earlier && earlier->GetAttribute(kName) == solution.name && !GetProjectFolder(*earlier).isEmpty();
+
+    CXmlElement& entry = *root.InsertChild(std::make_unique<CXmlElement>(kSolution), index);
+    entry.SetAttribute(kNumber, CString::number(solution.position));
+    entry.SetAttribute(kName, solution.name);
+    entry.SetAttribute(kFolderName, keepsFolder ? earlier->GetAttribute(kFolderName) : solution.name);
+    entry.SetAttribute(kOnLine, u"1"_s);
+    entry.SetAttribute(kId, solution.id);
+    entry.SetAttribute(kVersion, {});
+    ResolveProFileNameClash(entry);
+
+    for (const ServerProject& project : solution.projects) {
+        CXmlElement& child = AddProjectEntry(entry, project.name, project.type);
+        child.SetAttribute(kNumber, u"%1.%2"_s.arg(solution.position).arg(project.position));
+        child.SetAttribute(kId, project.id);
+        ResolveProFileNameClash(child);
+    }
+    return entry;
+}
+
+void DropUnchosen(std::vector<Update>& updates)
+{
+    const auto drops = [](CXmlElement& entry) { return !IsChosen(entry) && entry.GetParent()->RemoveChild(&entry); };
+    std::erase_if(updates, [&](const Update& update) { return drops(*update.entry); });
+    for (const Update& update : updates)
+        for (int index = update.entry->GetChildCount() - 1; index >= 0; --index)
+            drops(*update.entry->GetChild(index));
+}
+
+void Download(const std::vector<Update>& updates, ServerDialect dialect)
+{
+    std::vector<std::shared_ptr<CDownLoadTask>> tasks;
+    std::vector<size_t> firstTasks;
+    for (const Update& update : updates) {
+        firstTasks.push_back(tasks.size());
+        tasks.push_back(std::make_shared<CDownLoadFileTask>(*update.entry, dialect));
+        for (const CXmlElement* project : update.entry->GetChildren())
+            tasks.push_back(std::make_shared<CDownLoadFileTask>(*project, dialect));
+    }
+    DownloadAndWait(tasks);
+
+    for (size_t i = 0; const auto& [entry, version] : updates)
+        if (std::ranges::all_of(std::span(tasks).subspan(firstTasks[i++], 1 + entry->GetChildCount()),
+                                &CDownLoadTask::HasSucceeded))
+            SolutionOf(*entry).SetAttribute(kVersion, version);
+}
+
+} // namespace
+
+void SyncProjectList(ServerDialect dialect)
+{
+    const std::optional<ServerProjectList> reply = FetchAndReport(dialect);
+    if (!reply)
+        return;
+
+    const bool rebuildsList = dialect == ServerDialect::KQ && reply->complete;
+    const CProjectList list = rebuildsList ? CProjectList() : CProjectList::Load();
+    if (reply->complete)
+        PruneOnlineProjects(list.Root(), *reply);
+
+    std::vector<Update> updates;
+    for (const ServerSolution& solution : reply->solutions) {
+        ParseReviewSpecias(dialect, solution);
+        updates.push_back({&EnterSolution(list.Root(), int(updates.size()), solution), solution.version});
+    }
+    if (dialect == ServerDialect::KQ && !updates.empty()) {
+        CSolutionSelectDlg(list.Root()).DoModal();
+        DropUnchosen(updates);
+    }
+    list.Save();
+    Download(updates, dialect);
+    list.Save();
+}
+
+void CSolutionManagerEvent::OnSolutionOpen()
+{
+    if (!CAppStartDataTool::Instance().IsOnLineLogin())
+        return;
+    const std::optional<ServerProjectList> reply = FetchAndReport(m_dialect);
+    if (!reply)
+        return;
+
+    const CXmlElement& solution = SolutionOf(m_entry);
+    const auto current = std::ranges::find(reply->solutions, solution.GetAttribute(kId), &ServerSolution::id);
+    if (current != reply->solutions.end() && !current->version.isEmpty() &&
+        current->version != solution.GetAttribute(kVersion))
+        Download({{&m_entry, current->version}}, m_dialect);
+}

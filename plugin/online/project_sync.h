@@ -1,0 +1,23 @@
+// Brings the projects that the review server assigns to the user into the project list, and their files to disk.
+#pragma once
+
+#include "host/business/online/app_start_interface.h"
+#include "plugin/online/review_server.h"
+#include "plugin/projects/project_list.h"
+
+/// Online entries that the server no longer names leave the list, but only on the word of a complete reply. With KQ
+/// the user chooses what to take, and the list then holds nothing else.
+void SyncProjectList(ServerDialect dialect);
+
+/// Downloads an online entry again, before it is opened, when the server has another version of it.
+class CSolutionManagerEvent final : public ISolutionManagerEnent
+{
+public:
+    CSolutionManagerEvent(CXmlElement& entry, ServerDialect dialect) : m_entry(entry), m_dialect(dialect) {}
+
+    void OnSolutionOpen() override;
+
+private:
+    CXmlElement& m_entry;
+    ServerDialect m_dialect;
+};

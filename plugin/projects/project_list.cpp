@@ -1,0 +1,194 @@
+#include "plugin/projects/project_list.h"
+
+#include "host/common_tools/windows/user_prompts.h"
+#include "host/toolkit/path_config.h"
+#include "host/toolkit/paths.h"
+#include "plugin/solution_getters.h"
+
+#include <QDateTime>
+
+using namespace list_key;
+
+namespace {
+
+CString ListPath()
+{
+    return GetProjectsRoot() + u"项目工程列表配置.xml"_s;
+}
+
+bool SetUnreadableListAside()
+{
+    const CString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss-zzz"_s);
+    const CString aside = GetProjectsRoot() + u"项目工程列表配置-已损坏-%1.xml"_s.arg(stamp);
+    const bool moved = QFile::rename(ListPath(), aside);
+    ShowMessage(moved ? u"项目列表文件无法读取，已另存为“%1”。各项目的文件夹均未改动。"_s.arg(aside)
+                      : u"项目列表文件“%1”无法读取，本次对列表的修改将不会保存。"_s.arg(ListPath()),
+                kPromptCaption, MessageIcon::Warning);
+    return moved;
+}
+
+void RemoveChildrenIf(CXmlElement& parent, const std::function<bool(const CXmlElement&)>& goes)
+{
+    for (int index = parent.GetChildCount() - 1; index >= 0; --index)
+        if (const CXmlElement* child = parent.GetChild(index); goes(*child))
+            parent.RemoveChild(child);
+}
+
+CString NumberOf(const CXmlElement& parent, int position)
+{
+    const CString above = parent.GetAttribute(kNumber);
+    return (above.isEmpty() ? above : above + u'.') + CString::number(position);
+}
+
+CXmlElement& AddEntry(CXmlElement& parent, const CString& kind, const CString& name)
+{
+    CXmlElement& entry = *parent.AddChild(kind);
+    entry.SetAttribute(kNumber, NumberOf(parent, parent.GetChildCount()));
+    entry.SetAttribute(kName, name);
+    entry.SetAttribute(kFolderName, name);
+    return entry;
+}
+
+bool HasChildWithFolder(const CXmlElement& parent, const CString& name)
+{
+    return std::ranges::any_of(parent.GetChildren(),
+                               [&](const CXmlElement* child) { return child->GetAttribute(kFolderName) == name; });
+}
+
+bool IsAnyOpenProject(const CString& (CProject::*property)() const, const CString& value)
+{
+    const CSolution* solution = GetCurSolution();
+    return solution && std::ranges::any_of(solution->GetProjects(),
+                                           [&](const CProject* project) { return (project->*property)() == value; });
+}
+
+} // namespace
+
+CProjectList CProjectList::Load()
+{
+    CProjectList list;
+    if (QFile::exists(ListPath()) && !list.m_document.LoadFile(ListPath()))
+        list.m_wouldOverwriteUnreadable = !SetUnreadableListAside();
+    return list;
+}
+
+void CProjectList::Save() const
+{
+    if (!m_wouldOverwriteUnreadable)
+        ReportFailure(m_document.SaveFile(ListPath(), toolkit::OldFile::Discard));
+}
+
+CString GetProjectsRoot()
+{
+    return CPathConfig::GetAppStartPath() + u"用户工程/"_s;
+}
+
+bool IsProjectEntry(const CXmlElement& entry)
+{
+    return entry.GetName() == kProject;
+}
+
+bool IsLocalEntry(const CXmlElement& solution)
+{
+    return solution.GetAttribute(kOnLine) == u"0";
+}
+
+CXmlElement& SolutionOf(CXmlElement& entry)
+{
+    return IsProjectEntry(entry) ? *entry.GetParent() : entry;
+}
+
+CString KindWordOf(const CXmlElement& entry)
+{
+    return IsProjectEntry(entry) ? u"工程"_s : u"项目"_s;
+}
+
+CString GetProjectFolder(const CXmlElement& entry)
+{
+    const CString above = IsProjectEntry(entry) ? GetProjectFolder(*entry.GetParent()) : GetProjectsRoot();
+    const CString name = entry.GetAttribute(kFolderName);
+    return !above.isEmpty() && toolkit::IsPlainName(name) ? above + name + u'/' : CString();
+}
+
+CString TidyEntryName(const CString& typed)
+{
+    CString name = typed.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
+
+CXmlElement& AddListEntry(CXmlElement& root, const CString& name)
+{
+    CXmlElement& solution = AddEntry(root, kSolution, name);
+    solution.SetAttribute(kOnLine, u"0"_s);
+    return solution;
+}
+
+CXmlElement& AddProjectEntry(CXmlElement& solution, const CString& name, const CString& type)
+{
+    CXmlElement& project = AddEntry(solution, kProject, name);
+    project.SetAttribute(kProjectType, type);
+    return project;
+}
+
+void RenumberEntries(CXmlElement& parent)
+{
+    for (int position = 0; CXmlElement * child : parent.GetChildren()) {
+        child->SetAttribute(kNumber, NumberOf(parent, ++position));
+        RenumberEntries(*child);
+    }
+}
+
+void PruneMissingProjects(CXmlElement& parent)
+{
+    RemoveChildrenIf(parent, [](const CXmlElement& child) {
+        return (child.GetName() == kSolution || IsProjectEntry(child)) && !QFileInfo(GetProjectFolder(child)).isDir();
+    });
+    for (CXmlElement* child : parent.GetChildren())
+        if (child->GetName() == kSolution)
+            PruneMissingProjects(*child);
+}
+
+void RemoveOnlineEntries()
+{
+    if (!QFileInfo(GetProjectsRoot()).isDir())
+        return;
+    const CProjectList list = CProjectList::Load();
+    RemoveChildrenIf(list.Root(), std::not_fn(IsLocalEntry));
+    RenumberEntries(list.Root());
+    list.Save();
+}
+
+CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base)
+{
+    constexpr int kMostFailures = 20;
+    for (int counter = 1, failures = 0; failures < kMostFailures; ++counter) {
+        const CString name = base + CString::number(counter);
+        const CString folder = GetProjectsRoot() + name;
+        const bool exists = QFileInfo::exists(folder);
+        if (exists && HasChildWithFolder(root, name))
+            continue;
+        if ((!exists || toolkit::DeleteToRecycle(folder)) && toolkit::CreateDirectory(folder))
+            return name;
+        ++failures;
+    }
+    return {};
+}
+
+bool HasProjectFileName(const CXmlElement& solution, const CString& name)
+{
+    return solution.GetName() == kSolution && HasChildWithFolder(solution, name);
+}
+
+bool IsListEntryOpen(const CXmlElement& entry)
+{
+    if (IsProjectEntry(entry))
+        return IsListEntryOpen(*entry.GetParent()) && IsAnyOpenProject(&CProject::GetName, entry.GetAttribute(kName));
+    return GetCurSolution() && GetCurSolution()->GetName() == entry.GetAttribute(kName);
+}
+
+bool IsProjectFolderOpen(const CString& folder)
+{
+    return IsAnyOpenProject(&CProject::GetFolder, folder);
+}

@@ -1,0 +1,75 @@
+// The catalogue of the reviewer's solutions ("项目") and their projects ("工程"): one XML file beside their folders.
+#pragma once
+
+#include "host/toolkit/xml_document.h"
+
+using toolkit::CXmlElement;
+
+namespace list_key {
+inline const CString kSolution = u"SolutionConfig"_s;
+inline const CString kProject = u"ProjectConfig"_s;
+inline const CString kNumber = u"ProNum"_s;
+inline const CString kName = u"ProName"_s;
+inline const CString kFolderName = u"ProFileName"_s;
+inline const CString kProjectType = u"ProjectType"_s;
+inline const CString kOnLine = u"OnLine"_s;
+inline const CString kId = u"Id"_s;
+inline const CString kVersion = u"version"_s;
+inline const CString kChosen = u"选择"_s;
+} // namespace list_key
+
+namespace project_type {
+inline const CString kOverheadLine = u"架空线路工程"_s;
+inline const CString kNewSubstation = u"变电新建工程"_s;
+inline const CString kSubstationExtension = u"变电扩建工程"_s;
+} // namespace project_type
+
+class CProjectList
+{
+public:
+    /// An absent file is an empty list. So is an unreadable one, which is first set aside; the user is told.
+    static CProjectList Load();
+
+    CXmlElement& Root() const { return *m_document.GetRoot(); }
+
+    /// Tells the user when it fails.
+    void Save() const;
+
+private:
+    toolkit::CXmlDocument m_document{u"SolutionListConfig"_s};
+    bool m_wouldOverwriteUnreadable = false;
+};
+
+/// "用户工程/" under the start path.
+CString GetProjectsRoot();
+
+bool IsProjectEntry(const CXmlElement& entry);
+bool IsLocalEntry(const CXmlElement& solution);
+/// The entry itself, or the parent of a project.
+CXmlElement& SolutionOf(CXmlElement& entry);
+/// "项目" or "工程".
+CString KindWordOf(const CXmlElement& entry);
+
+/// Ends with a separator. Empty when a folder name of the entry would lead anywhere else than one level down.
+CString GetProjectFolder(const CXmlElement& entry);
+
+/// A typed name without blanks at its ends and without trailing points.
+CString TidyEntryName(const CString& typed);
+
+CXmlElement& AddListEntry(CXmlElement& root, const CString& name);
+CXmlElement& AddProjectEntry(CXmlElement& solution, const CString& name, const CString& type);
+void RenumberEntries(CXmlElement& parent);
+/// Removes the entries whose folder does not exist.
+void PruneMissingProjects(CXmlElement& parent);
+/// Leaves only the entries made on this computer in the file. Folders stay.
+void RemoveOnlineEntries();
+
+/// Makes the first folder "<base>1", "<base>2" … that no solution has, and gives its name; empty on failure.
+CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base);
+
+bool HasProjectFileName(const CXmlElement& solution, const CString& name);
+
+/// By name: whether the entry is the open solution, the solution of the open project, or an open project.
+bool IsListEntryOpen(const CXmlElement& entry);
+/// Whether a project of the open solution has exactly this folder.
+bool IsProjectFolderOpen(const CString& folder);

@@ -1,0 +1,340 @@
+#include "host/business/online/gis_server.h"
+#include "host/platform/ribbon_bar.h"
+#include "host/toolkit/path_config.h"
+#include "plugin/online/review_server.h"
+#include "plugin/projects/project_list.h"
+#include "plugin/server_set_dlg.h"
+#include "plugin/solution_getters.h"
+#include "plugin/start/login_dlg.h"
+
+#include "tests/support/app_driver.h"
+#include "tests/support/packages/sample_packages.h"
+#include "tests/support/test_server.h"
+
+#include <QLockFile>
+#include <QStringEncoder>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Fault = TestServer::Fault;
+
+namespace {
+
+constexpr char kLoginReply[] = R"({"success":true,"content":{"token":"t&1","userId":"u1"}})";
+
+void UseEdition(const CString& suffix, int timeoutSeconds = 60)
+{
+    WriteTestFile(CPathConfig::GetAppStartPath() + "cfgs/PluginsConfig.xml",
+                  uR"(<Config><Setting name="AppStartService" value="APPSTARTSERVICE%1"/>
+                      <Setting name="AppStartBaseUrl" value="api?"/>
+                      <Setting name="ServerTimeoutSeconds" value="%2"/></Config>)"_s.arg(suffix)
+                      .arg(timeoutSeconds)
+                      .toUtf8());
+}
+
+void WriteList(const QByteArray& entries)
+{
+    WriteTestFile(GetProjectsRoot() + "项目工程列表配置.xml",
+                  "<SolutionListConfig>" + entries + "</SolutionListConfig>");
+}
+
+/// "number folder version" of every entry in the file.
+QStringList Listed(const CXmlElement& parent = CProjectList::Load().Root())
+{
+    QStringList lines;
+    for (const CXmlElement* entry : parent.GetChildren())
+        lines << QStringList{entry->GetAttribute("ProNum"), entry->GetAttribute("ProFileName"),
+                             entry->GetAttribute("version")}
+                     .join(' ')
+                     .simplified()
+              << Listed(*entry);
+    return lines;
+}
+
+QStringList ProjectFiles()
+{
+    return toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive)
+        .replaceInStrings(GetProjectsRoot(), "")
+        .filter("/");
+}
+
+void FillIn(QWidget& login, const CString& address, const CString& user, const CString& password)
+{
+    Type(login, "server", address);
+    Type(login, "user", user);
+    Type(login, "password", password);
+}
+
+class Online : public testing::Test
+{
+protected:
+    Online()
+    {
+        server.Answer("", {R"({"success":true,"content":null})"});
+        server.Answer("pass=p", {kLoginReply});
+    }
+
+    void AnswerProjects(const QByteArray& reply, Fault fault = Fault::None)
+    {
+        server.Answer("method=getprj&token=t%261", {reply, fault});
+    }
+
+    /// Logs in, and stops at the project manager.
+    std::function<void(ModalAnswers&)> LoggingIn(std::function<void(ModalAnswers&)> more = [](ModalAnswers&) {})
+    {
+        return [=, this](ModalAnswers& user) {
+            user.ExpectDialog("login", [this](QWidget& login) {
+                FillIn(login, server.Address(), "u", "p");
+                Press(login, "logIn");
+            });
+            more(user);
+            user.ExpectDialog("solutionManager", [this](QWidget& manager) {
+                listedBeforeManager = Listed();
+                shownNames = ColumnTexts(Find<CTreeListCtrl>(manager, "projects"), "名称");
+                EXPECT_FALSE(Find(manager, "newSolution").isEnabled());
+                manager.close();
+            });
+        };
+    }
+
+    TestServer server;
+    QStringList listedBeforeManager;
+    QStringList shownNames;
+};
+
+} // namespace
+
+TEST_F(Online, LoginEncodesItsQueryAndRemembersAProtectedPassword)
+{
+    UseEdition("");
+    server.Answer("pass=p%2B1", {kLoginReply});
+    server.Answer("pass=wrong", {R"({"success":false,"error":"用户不存在或密码有误"})"});
+    server.Answer("pass=half", {R"({"success":true,"content":{"token":"t"}})"});
+    AppDriver app([&](ModalAnswers& user) {
+        user.ExpectDialog("login", [&](QWidget& login) {
+            SaveScreenshot(login, "login");
+            const std::array<CString, 3> refusals[] = {{" ", "p", "请输入服务器地址！"},
+                                                       {"127.0.0.1:1", "p", "连接服务器失败！"},
+                                                       {server.Address(), "wrong", "用户名“a&b”不存在或密码错误。"},
+                                                       {server.Address(), "half", "数据解析错误！"}};
+            for (const auto& [address, password, message] : refusals) {
+                FillIn(login, address, "a&b", password);
+                user.ExpectMessage(message);
+                Press(login, "logIn");
+                EXPECT_FALSE(CAppStartDataTool::Instance().IsOnLineLogin());
+            }
+            FillIn(login, ' ' + server.Address() + ' ', "a&b", " p+1 ");
+            Press(login, "remember");
+            QTest::keyClick(&Find(login, "password"), Qt::Key_Return);
+        });
+        user.ExpectDialog("solutionManager", &QWidget::close);
+    });
+
+    EXPECT_EQ(server.Requests().last(), "/api?method=login&user=a%26b&pass=p%2B1");
+    EXPECT_EQ(app.Frame().windowTitle(), "Quorivan");
+    EXPECT_EQ(CAppStartDataTool::Instance().GetSession().userId, "u1");
+    EXPECT_FALSE(ReadTestFile(CPathConfig::GetSystemPath() + "AppConfig/Login.xml").contains("p+1"));
+    EXPECT_FALSE(QFile::permissions(QDir::homePath() + "/config/brindlex/user.key") &
+                 (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(Find<QLineEdit>(CLoginDlg(), "password").text(), " p+1 ");
+    EXPECT_EQ(review_server::CompleteAddress("https://h"), "https://h/");
+}
+
+TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
+{
+    UseEdition("_XR");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="N" ProFileName="N" OnLine="0"/>
+                 <SolutionConfig ProNum="2" ProName="旧" ProFileName="旧" OnLine="1" Id="9"/>)");
+    WriteTestFile(GetProjectsRoot() + "N/mine.txt", "");
+    AnswerProjects(R"({"content":[
+        {"name":"N","id":"7","version":"v1","spec":"电气:一次,二次;坏","projects":[{"name":"P","id":"p"},
+            {"name":"Q","id":"q","prjType":"变电"},{"name":"R","id":"r","prjType":"变电扩建工程"}]},
+        {"name":"..","id":"5"}, {"name":"N","id":"8","version":"v2"}]})");
+    server.Answer("mainids=q", {R"({"success":true,"content":[{"files":[{"name":"m.GIM","id":"1"},
+        {"name":"d.pdf","id":"2"},{"name":"../x","id":"1"},{"name":"no id"}]}]})"});
+    server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"cut.pdf","id":"3"}]}]})"});
+    server.Answer("fileid=3", {"0123456789", Fault::ClosesHalfWay});
+
+    const AppDriver app(LoggingIn());
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "1 N"));
+    EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/Q/m.GIM", "N-1/Q/设计资料/d.pdf"));
+    EXPECT_EQ(CProjectList::Load().Root().GetChild(0)->GetChild(1)->GetAttribute("ProjectType"), "架空线路工程");
+    EXPECT_THAT(CAppStartDataTool::Instance().GetReviewSpecias("7", "电气"), ElementsAre("一次", "二次"));
+    EXPECT_THAT(TrashedNames(), IsEmpty());
+}
+
+TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
+{
+    UseEdition("_YM");
+    const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1"}]})";
+    AnswerProjects(projects);
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"first"});
+    AppDriver app(LoggingIn());
+
+    AnswerProjects(QByteArray(projects).replace("v1", "v2"));
+    for (const Fault fault : {Fault::ClosesHalfWay, Fault::None}) {
+        server.Answer("fileid=1", {"second", fault});
+        app.OpenEntry("N");
+        EXPECT_THAT(Listed(), ElementsAre(fault == Fault::None ? "1 N v2" : "1 N v1"));
+        EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "N/a.pdf"), fault == Fault::None ? "second" : "first");
+        app.CloseProject();
+    }
+}
+
+TEST_F(Online, KqTakesWhatTheUserChose)
+{
+    UseEdition("_KQ");
+    AnswerProjects(R"({"content":{"total":9,"result":[
+        {"name":"甲","id":"1","singleProjects":[{"name":"P","type":"变电新建工程","id":"p"},{"name":"Q","type":"","id":"q"}]},
+        {"name":"乙","id":"2","singleProjects":[{"name":"R","type":"","id":"r"}]}]}})");
+    server.Answer("mainids=1", {R"({"success":true,"content":{"1":[{"files":[{"filename":"s.doc","id":"1"}]}]}})"});
+    server.Answer("mainids=p", {R"({"success":true,"content":{"p":[
+        {"professions":"电气","files":[{"filename":"a.dwg","id":"1"}]}, {"files":[{"filename":"b.dwg","id":"1"}]},
+        {"professions":"..","files":[{"filename":"c.dwg","id":"1"}]}]}})"});
+
+    AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectDialog("solutionSelect", [](QWidget& dialog) {
+            auto& list = Find<CTreeListCtrl>(dialog, "projects");
+            ClickCell(list, RowOf(list, "P"), "选择");
+            EXPECT_THAT(ColumnTexts(list, "选择"), ElementsAre("1", "0", "1", "1", "1"));
+            Press(dialog, "invert");
+            EXPECT_THAT(ColumnTexts(list, "选择"), ElementsAre("1", "1", "0", "0", "0"));
+            SaveScreenshot(dialog, "solution_select");
+            Press(dialog, "ok");
+        });
+    }));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 甲", "1.1 P"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("甲/项目资料/s.doc", "甲/P/电气/a.dwg", "甲/P/设计资料/b.dwg"));
+
+    app.OpenEntry("P");
+    EXPECT_THAT(app.Frame().GetRibbonBar().GetShownCategories(), ElementsAre("变电二维评审"));
+}
+
+struct BadServer
+{
+    const char* edition;
+    const char* reply;
+    Fault fault;
+    const char* message;
+};
+
+void PrintTo(const BadServer& server, std::ostream* stream)
+{
+    *stream << server.edition << ' ' << server.message;
+}
+
+class OnlineWithBadServer : public Online, public testing::WithParamInterface<BadServer>
+{
+};
+
+TEST_P(OnlineWithBadServer, NoEntryIsLost)
+{
+    UseEdition(GetParam().edition, GetParam().fault == Fault::Hangs ? 5 : 60);
+    WriteList(R"(<SolutionConfig ProNum="1" ProFileName="本地" OnLine="0"/>
+                 <SolutionConfig ProNum="2" ProFileName="在线" OnLine="1" Id="9"/>)");
+    AnswerProjects(GetParam().reply, GetParam().fault);
+    const AppDriver app(LoggingIn([](ModalAnswers& user) { user.ExpectMessage(GetParam().message); }));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 本地", "2 在线"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, OnlineWithBadServer,
+    testing::Values(BadServer{"_XR", "", Fault::Hangs, "服务器无响应,获取数据失败！"},
+                    BadServer{"_XR", "<html>", Fault::None, ",获取数据失败！"},
+                    BadServer{"_XR", R"({"success":false,"content":[]})", Fault::None, "数据解析错误！"},
+                    BadServer{"_KQ", R"({"content":{"total":"2"}})", Fault::None, "数据解析错误！"}));
+
+namespace {
+
+// The block's name is the same for the whole machine, so tests that launch take turns.
+class WebLaunch : public testing::Test
+{
+protected:
+    WebLaunch() { turn.lock(); }
+    ~WebLaunch() override { block.remove(); }
+
+    void Launch(const CString& text)
+    {
+        UseEdition("_GQ");
+        WriteTestFile(CPathConfig::GetSystemPath() + "AppConfig/Service.xml",
+                      "<Service download='http://" + server.Address().toUtf8() + "/get?id='/>");
+        block.remove();
+        ASSERT_TRUE(block.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray encoded = QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+        block.write((QByteArray(4, '\0') + encoded).leftJustified(1052, '\0'));
+        block.close();
+    }
+
+    QLockFile turn{"/dev/shm/brindlex-launch-test.lock"};
+    QFile block{"/dev/shm/****QTRZ_INSTANCE_2018****"};
+    TestServer server;
+};
+
+} // namespace
+
+TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
+{
+    Launch("42&站A&变电新建工程");
+    WriteTestFile(GetProjectsRoot() + "旧/记录.docx", "");
+    server.Answer("id=42", {.body = test_support::MakeSampleDevice().ToBytes(),
+                            .headers = "Content-Disposition: attachment; filename*=UTF-8''%E7%AB%99.gim\r\n"});
+    const AppDriver app([](ModalAnswers&) {});
+
+    EXPECT_EQ(app.Frame().windowTitle(), "Selvaro");
+    EXPECT_THAT(ProjectFiles(), ElementsAre("Doveraravud/站A/站.gim"));
+    ASSERT_EQ(GetCurSolutionGimList().size(), 1);
+    EXPECT_TRUE(GetCurSolutionGimList()[0]->IsLoaded());
+    EXPECT_THAT(TrashedNames(), Contains("用户工程"));
+    EXPECT_EQ(ReadTestFile(block.fileName()).at(1048), 1);
+}
+
+TEST_F(WebLaunch, ANameThatLeavesTheFolderQueuesNothing)
+{
+    Launch("42&..&x");
+    const AppDriver app([](ModalAnswers&) {});
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_EQ(GetCurSolution(), nullptr);
+}
+
+TEST(Login, CancellingEndsTheProcessWithCode1)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto cancel = [](ModalAnswers& user) {
+        user.ExpectDialog("login", [](QWidget& login) { Press(login, "cancel"); });
+    };
+    EXPECT_EXIT(AppDriver{cancel}, testing::ExitedWithCode(1), "");
+}
+
+TEST(ServerSet, StoresOnlyAnAddressThatAnswers)
+{
+    const TestServer server;
+    const CString folder = CPathConfig::GetSystemPath() + "ProjectTemplate/地形场景/";
+    const CString port = server.Address().section(':', 1);
+    AppDriver app;
+    app.ExpectDialog("serverSet", [&](QWidget& dialog) {
+        SaveScreenshot(dialog, "server_set");
+        QDir().mkpath(folder + "服务器设置.ini");
+        const std::pair<CString, CString> refusals[] = {{"", "地址为空"},
+                                                        {"主机:80", "存在中文字符"},
+                                                        {" ", "未输入地址端口号"},
+                                                        {u"127.0.0.1:%1"_s.arg(port.toInt() + 65536), "无法连接服务器"},
+                                                        {server.Address(), "无法写入"}};
+        for (const auto& [address, message] : refusals) {
+            Type(dialog, "address", address);
+            app.ExpectMessage(message);
+            Press(dialog, "ok");
+        }
+        QDir().rmdir(folder + "服务器设置.ini");
+        Type(dialog, "address", "http://" + server.Address() + "/<");
+        Press(dialog, "ok");
+    });
+    app.RunCommand("CMD_SERVERSET");
+
+    EXPECT_TRUE(ReadTestFile(folder + "服务器设置.ini").startsWith(toolkit::ToAnsi(u"GIS服务器:http://127")));
+    EXPECT_TRUE(CCheckIpPort::CheckIpPortConnect(folder + "gis_temp.earth"));
+    EXPECT_EQ(Find<QLineEdit>(CServerSetDlg(), "address").text(), "http://" + server.Address() + "/<");
+}

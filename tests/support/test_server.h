@@ -1,0 +1,37 @@
+// A small HTTP server on loopback that stands in for the review server. It runs on the UI thread's event loop.
+#pragma once
+
+#include "host/toolkit/text.h"
+
+#include <QTcpServer>
+
+class TestServer
+{
+public:
+    enum class Fault { None, Hangs, ClosesHalfWay };
+
+    struct Reply
+    {
+        QByteArray body;
+        Fault fault = Fault::None;
+        QByteArray headers; ///< further lines, each ending with CR LF
+    };
+
+    TestServer();
+
+    /// "127.0.0.1:port".
+    CString Address() const;
+
+    /// Answers the requests whose target ends with the text; a later rule wins. Others get status 404.
+    void Answer(const QByteArray& targetEnd, Reply reply) { m_rules.prepend({targetEnd, std::move(reply)}); }
+
+    /// The targets that were asked for, as they came over the wire.
+    const QByteArrayList& Requests() const { return m_requests; }
+
+private:
+    void Serve(QTcpSocket& client);
+
+    QTcpServer m_server;
+    QList<std::pair<QByteArray, Reply>> m_rules;
+    QByteArrayList m_requests;
+};
