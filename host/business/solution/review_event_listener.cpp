@@ -11,6 +11,15 @@ std::vector<CProferssionReviewEventListener*>& Listeners()
     return listeners;
 }
 
+// One listener may close the window of another.
+void TellAll(const auto& tell)
+{
+    for (auto* listener : std::vector(Listeners())) {
+        if (std::ranges::count(Listeners(), listener))
+            tell(listener);
+    }
+}
+
 } // namespace
 
 CProferssionReviewEventListener::CProferssionReviewEventListener()
@@ -25,9 +34,15 @@ CProferssionReviewEventListener::~CProferssionReviewEventListener()
 
 void CProferssionReviewEventListener::NotifyGimVisualChanged(IGim& item, bool visible)
 {
-    // One listener may close the window of another.
-    for (auto* listener : std::vector(Listeners())) {
-        if (std::ranges::count(Listeners(), listener))
-            listener->OnGimVisualChanged(item, visible);
-    }
+    TellAll([&](auto* listener) { listener->OnGimVisualChanged(item, visible); });
+}
+
+void CProferssionReviewEventListener::NotifyGimProfressionChanged(IGim& item, GimProfession profession)
+{
+    TellAll([&](auto* listener) { listener->OnGimProfressionChanged(item, profession); });
+}
+
+void CProferssionReviewEventListener::NotifySolutionClosing()
+{
+    TellAll([](auto* listener) { listener->OnSolutionClosing(); });
 }

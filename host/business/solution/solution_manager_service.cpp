@@ -1,5 +1,6 @@
 #include "host/business/solution/solution_manager_service.h"
 
+#include "host/business/solution/review_event_listener.h"
 #include "host/common_tools/threads/synchronizer.h"
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/design_file/model_manager.h"
@@ -58,6 +59,7 @@ public:
         std::unique_ptr<CSolution> closed; // freed on the calling thread, which can take a while
         CSynchronizer::syncExec([&] {
             ClearView();
+            CProferssionReviewEventListener::NotifySolutionClosing();
             closed = Exchange(nullptr);
         });
     }

@@ -30,6 +30,11 @@ void CTabContainer::InsertItem(const CString& text, QWidget* page)
     m_current = m_tabs->currentIndex();
 }
 
+void CTabContainer::ShowItem(int index, bool show)
+{
+    m_tabs->setTabVisible(index, show);
+}
+
 CString CTabContainer::GetCurText() const
 {
     return m_tabs->tabText(m_current);

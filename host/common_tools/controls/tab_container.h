@@ -21,6 +21,8 @@ public:
 
     /// Appends a tab; the container becomes the page's parent.
     void InsertItem(const CString& text, QWidget* page);
+    /// When the current tab is hidden, a neighbour takes its place.
+    void ShowItem(int index, bool show);
 
     int GetCurSel() const { return m_current; }
     CString GetCurText() const;

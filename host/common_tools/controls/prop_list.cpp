@@ -1,0 +1,99 @@
+#include "host/common_tools/controls/prop_list.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+enum Column { kName, kValue, kColumnCount };
+constexpr int kFirstValueRole = Qt::UserRole;
+constexpr int kRowPadding = 6;
+constexpr QColor kGridColor(192, 192, 192);
+
+// A group's heading runs across the whole width, without the divider.
+class CGridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(kGridColor);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        if (index.column() == kValue)
+            painter->drawLine(option.rect.topLeft(), option.rect.bottomLeft());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, kRowPadding);
+    }
+};
+
+void SetBold(QTreeWidgetItem& item, Column column, bool bold)
+{
+    QFont font = item.font(column);
+    font.setBold(bold);
+    item.setFont(column, font);
+}
+
+// The text comes from a package, so it must not be taken for HTML.
+void SetToolTip(QTreeWidgetItem& item, Column column)
+{
+    if (const CString text = item.text(column); !text.isEmpty())
+        item.setToolTip(column, u"<p style='white-space:pre-wrap'>%1</p>"_s.arg(text.toHtmlEscaped()));
+}
+
+} // namespace
+
+CBCGPPropList::CBCGPPropList(const CString& objectName)
+{
+    setObjectName(objectName);
+    setColumnCount(kColumnCount);
+    setHeaderHidden(true);
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+    setIndentation(14);
+    setUniformRowHeights(true);
+    setItemDelegate(new CGridDelegate(this));
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+    connect(this, &QTreeWidget::itemChanged, this, &CBCGPPropList::OnValueEdited);
+}
+
+void CBCGPPropList::AddGroup(const CString& name, const Rows& rows, Access access)
+{
+    if (rows.empty())
+        return;
+    auto* group = new QTreeWidgetItem({name});
+    SetBold(*group, kName, true);
+    group->setBackground(kName, palette().window());
+    for (const auto& [key, value] : rows) {
+        auto* row = new QTreeWidgetItem(group, {key, value});
+        row->setData(kValue, kFirstValueRole, value);
+        SetToolTip(*row, kName);
+        SetToolTip(*row, kValue);
+        if (access == Access::Editable)
+            row->setFlags(row->flags() | Qt::ItemIsEditable);
+    }
+    addTopLevelItem(group);
+    group->setFirstColumnSpanned(true);
+    group->setExpanded(true);
+}
+
+bool CBCGPPropList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return QTreeWidget::edit(index.siblingAtColumn(kValue), trigger, event);
+}
+
+void CBCGPPropList::OnValueEdited(QTreeWidgetItem* row)
+{
+    {
+        const QSignalBlocker quiet(this);
+        SetBold(*row, kValue, row->text(kValue) != row->data(kValue, kFirstValueRole).toString());
+        SetToolTip(*row, kValue);
+    }
+    emit PropertyChanged(row->text(kName), row->text(kValue));
+}
