@@ -1,6 +1,8 @@
 #include "plugin/entry.h"
 
 #include "host/platform/comand_base.h"
+#include "panels/panel_commands.h"
+#include "panels/update_objects.h"
 #include "plugin/brindlex_plugin.h"
 #include "plugin/command_listener_manager.h"
 #include "plugin/projects/solution_manage_cmd.h"
@@ -20,9 +22,18 @@ void RegisterWithHost()
     objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
     objects.RegisterSingle<CAppStartImplXR>(u"APPSTARTSERVICE_XR"_s);
     objects.RegisterSingle<CAppStartImplYM>(u"APPSTARTSERVICE_YM"_s);
+    RegisterCommand<CFileManagementCmd>(u"CMD_CHANGEFILEMANAGER"_s);
+    RegisterCommand<ModelStructureCmd>(u"CMD_MODELLIST"_s);
     RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);
     RegisterCommand<CSolutionManageCmd>(u"CMD_PROGRAMMEMANAGER"_s);
+    RegisterCommand<CPropertyBandCmd>(u"CMD_CHANGEPROPERTYBAR"_s);
+    RegisterCommand<CSelectToolCmd>(u"CMD_SELECTTOOL"_s);
     objects.RegisterSingle<CCommandListenerManager>(u"CommandListenerManager"_s);
+    objects.RegisterSingle<CUpdateFileManager>(IUpdateFileManager::kName);
+    objects.RegisterSingle<CUpdateModelStructure>(IUpdateModelStructure::kName);
+    objects.RegisterSingle<CUpdateProjList>(IUpdateProjList::kName);
+    objects.RegisterSingle<CUpdatePropertyBand>(IUpdatePropertyBand::kName);
+    RegisterCommand<CNodeViewCmd>(u"CMD_MODELNODE"_s);
 }
 
 [[maybe_unused]] const bool g_registeredAtLoad = (RegisterWithHost(), true);

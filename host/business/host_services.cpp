@@ -2,6 +2,8 @@
 
 #include "host/business/online/parse_url_service.h"
 #include "host/business/solution/solution_manager_service.h"
+#include "host/business/solution/solution_tools.h"
+#include "host/business/update_services.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gim/geometry/geometry_convert_service.h"
 #include "host/gim/gim_services.h"
@@ -22,6 +24,15 @@ class CCloseProjectCmd final : public CComandBase
     }
 };
 
+class CProjListCmd final : public CComandBase
+{
+    void Execute() override
+    {
+        if (CBusinessCommonTools::CheckGims())
+            CallService(&IUpdateProjList::ShowProjList);
+    }
+};
+
 } // namespace
 
 void RegisterHostServices()
@@ -32,4 +43,5 @@ void RegisterHostServices()
     RegisterSolutionManagerService();
     RegisterParseUrlService();
     RegisterCommand<CCloseProjectCmd>(u"CMD_CLOSEPROJECT"_s);
+    RegisterCommand<CProjListCmd>(u"CMD_PROJLIST"_s);
 }

@@ -27,11 +27,14 @@ CLinkedDocuments::CLinkedDocuments(const CSolution& solution) : m_solutionFolder
 
 void CLinkedDocuments::ReadDocList(const CString& projectFolder)
 {
-    const Result<QByteArray> content =
-        ReadFile(ReadDirectory(projectFolder, Depth::Children, u"DOCLIST.INI"_s).value(0));
+    const QStringList files = ReadDirectory(projectFolder, Depth::Children, u"DOCLIST.INI"_s);
+    if (files.isEmpty())
+        return;
+    const Result<QByteArray> content = ReadFile(files.front());
     if (!content)
         return;
-    for (const CString& line : DecodeText(*content).split(u'\n')) {
+    // The encoding is not guessed: "图纸" in GB18030 is also valid UTF-8.
+    for (const CString& line : FromAnsi(*content).split(u'\n')) {
         const QStringList parts = line.split(u'=');
         if (const auto path = parts.size() == 2 ? JoinInside(projectFolder, parts[1].trimmed()) : std::nullopt)
             m_paths.emplace(parts[0].trimmed().toLower(), *path);

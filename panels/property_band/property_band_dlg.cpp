@@ -55,8 +55,8 @@ CPropertyBandDlg* CPropertyBandDlg::FindInstance()
 }
 
 CPropertyBandDlg::CPropertyBandDlg()
-    : CWorkspacePane(u"propertyBand"_s, u"属性面板"_s, DockSide::Right),
-      m_properties(new CBCGPPropList(u"properties"_s)), m_documentTree(new CTreeListCtrl(u"linkedDocuments"_s))
+    : CWorkspacePane(u"propertyBand"_s, u"属性面板"_s, DockSide::Right), m_properties(new CPropList(u"properties"_s)),
+      m_documentTree(new CTreeListCtrl(u"linkedDocuments"_s))
 {
     ReportFailure(m_documentTree->LoadConfig(u"属性面板关联图纸界面配置.xml"_s, u"文档资料"_s));
     m_documentTree->SetImageList(CFilterDataSource::LoadImages());

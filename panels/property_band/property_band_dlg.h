@@ -5,7 +5,7 @@
 #include "panels/property_band/linked_documents.h"
 #include "panels/workspace_pane.h"
 
-class CBCGPPropList;
+class CPropList;
 class CTreeListCtrl;
 
 class CPropertyBandDlg : public CWorkspacePane
@@ -40,7 +40,7 @@ private:
     void FillLinkedDocs(const CGimBase& element);
     void OnDocCellClick();
 
-    CBCGPPropList* m_properties;
+    CPropList* m_properties;
     CTreeListCtrl* m_documentTree;
     CLinkedDocuments m_documents;
     KNode m_documentRoot;

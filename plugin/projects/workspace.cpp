@@ -6,6 +6,7 @@
 #include "host/platform/docking.h"
 #include "host/platform/main_frame.h"
 #include "host/platform/ribbon_bar.h"
+#include "panels/property_band/property_band_dlg.h"
 #include "plugin/solution_getters.h"
 
 namespace {
@@ -46,9 +47,11 @@ bool OffersDrawingReview()
 void ShowWorkspace()
 {
     ShowFilePane();
-    CCommandMgr& commands = CCommandMgr::GetCmdManager();
-    commands.ExecuteFunc(u"CMD_CHANGEPROPERTYBAR"_s);
-    commands.ExecuteFunc(u"CMD_SELECTTOOL"_s);
+    // The band's command would refuse while further packages are still being parsed.
+    CPropertyBandDlg& band = CPropertyBandDlg::GetInstance();
+    band.LoadDocList();
+    band.ShowPane();
+    CCommandMgr::GetCmdManager().ExecuteFunc(u"CMD_SELECTTOOL"_s);
     CModelHideTool::Instance().CreateHideModelStaticMenu();
 }
 

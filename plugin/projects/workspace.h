@@ -11,5 +11,5 @@ bool OffersDrawingReview();
 void ShowWorkspace();
 void ShowFilePane();
 
-/// Hides every pane, makes it let go of the solution, and returns the ribbon to project management.
+/// Hides every pane and returns the ribbon to project management.
 void CloseSolutionPanes();

@@ -50,7 +50,7 @@ void SetToolTip(QTreeWidgetItem& item, Column column)
 
 } // namespace
 
-CBCGPPropList::CBCGPPropList(const CString& objectName)
+CPropList::CPropList(const CString& objectName)
 {
     setObjectName(objectName);
     setColumnCount(kColumnCount);
@@ -60,10 +60,10 @@ CBCGPPropList::CBCGPPropList(const CString& objectName)
     setUniformRowHeights(true);
     setItemDelegate(new CGridDelegate(this));
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
-    connect(this, &QTreeWidget::itemChanged, this, &CBCGPPropList::OnValueEdited);
+    connect(this, &QTreeWidget::itemChanged, this, &CPropList::OnValueEdited);
 }
 
-void CBCGPPropList::AddGroup(const CString& name, const Rows& rows, Access access)
+void CPropList::AddGroup(const CString& name, const Rows& rows, Access access)
 {
     if (rows.empty())
         return;
@@ -83,12 +83,18 @@ void CBCGPPropList::AddGroup(const CString& name, const Rows& rows, Access acces
     group->setExpanded(true);
 }
 
-bool CBCGPPropList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+bool CPropList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     return QTreeWidget::edit(index.siblingAtColumn(kValue), trigger, event);
 }
 
-void CBCGPPropList::OnValueEdited(QTreeWidgetItem* row)
+// The view ends the edit of the cell that is left, and a row's editor is always in its value cell.
+void CPropList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous.siblingAtColumn(kValue));
+}
+
+void CPropList::OnValueEdited(QTreeWidgetItem* row)
 {
     {
         const QSignalBlocker quiet(this);

@@ -5,7 +5,7 @@
 
 #include <QTreeWidget>
 
-class CBCGPPropList : public QTreeWidget
+class CPropList : public QTreeWidget
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ public:
     using Rows = std::vector<std::pair<CString, CString>>;
     enum class Access { ReadOnly, Editable };
 
-    explicit CBCGPPropList(const CString& objectName);
+    explicit CPropList(const CString& objectName);
 
     /// Appends an expanded group; one without rows is left out.
     void AddGroup(const CString& name, const Rows& rows, Access access = Access::ReadOnly);
@@ -29,6 +29,7 @@ signals:
 protected:
     using QTreeWidget::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void OnValueEdited(QTreeWidgetItem* row);

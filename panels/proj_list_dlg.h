@@ -1,0 +1,29 @@
+// The pane that lists the lines, strain sections and towers of the open line projects. A double click flies to them.
+#pragma once
+
+#include "host/data_model/bns_node.h"
+#include "panels/workspace_pane.h"
+
+class CTreeListCtrl;
+
+class CProjListDlg : public CWorkspacePane
+{
+public:
+    /// Made on first use with an empty tree, and hidden until ShowPane.
+    static CProjListDlg& GetInstance();
+
+    void BuildTree();
+    void ShowFirstProjectProperty() const;
+
+protected:
+    void OnSolutionClosing() override { ClearTree(); }
+
+private:
+    CProjListDlg();
+
+    void ClearTree();
+    void OnItemDblClk();
+
+    CTreeListCtrl* m_tree;
+    BnsNode m_root;
+};
