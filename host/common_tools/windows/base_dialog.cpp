@@ -46,6 +46,7 @@ QBoxLayout* CBaseDialog::CreateOkCancelRow(const CString& okText, const CString&
     ok->setDefault(true);
 
     auto* row = new QHBoxLayout;
+    row->setSpacing(8);
     row->addStretch();
     row->addWidget(ok);
     row->addWidget(CreateButton(u"cancel"_s, cancelText, [this] { reject(); }));

@@ -1,0 +1,137 @@
+#include "fuzz/targets.h"
+
+#include "check_engine/data_check_operate.h"
+#include "host/gim/build_k_node_tool.h"
+#include "host/gim/geometry/foundation.h"
+#include "host/gim/geometry/lattice_tower.h"
+#include "host/gim/geometry/stl_model.h"
+#include "host/gim/geometry/xml_model.h"
+#include "host/gim/ifc/ifc_geometry.h"
+#include "host/gim/parser/package_parser.h"
+#include "host/gim/scene/gim_scene.h"
+#include "host/toolkit/paths.h"
+#include "plugin/online/review_server.h"
+#include "tests/support/packages/sample_packages.h"
+#include "tests/support/test_server.h"
+#include "tests/support/testing.h"
+
+using namespace qmr::gim;
+using namespace test_support;
+
+namespace {
+
+using MakeInput = std::function<QByteArray(Mutator&)>;
+
+MakeInput DamagedCopies(QByteArrayList samples)
+{
+    return [=](Mutator& mutator) { return mutator.Damaged(mutator.OneOf(samples), mutator.OneOf(samples)); };
+}
+
+QByteArrayList SampleEntries(QStringView extension)
+{
+    QByteArrayList entries;
+    for (CPackageBuilder package : {MakeSampleLine(), MakeSampleSubstation()})
+        for (const auto& [name, bytes] : package.Entries())
+            if (toolkit::HasExtension(name, extension))
+                entries.append(bytes);
+    return entries;
+}
+
+FuzzTarget TextTarget(QByteArrayList samples, void (*read)(std::string_view))
+{
+    return {DamagedCopies(std::move(samples)), [read](const CString& path) { read(ReadTestFile(path).toStdString()); }};
+}
+
+void OpenAndCheck(const CString& path)
+{
+    if (const auto parsed = ParsePackage(path)) {
+        KNode tree(gim_tag::kRootArray);
+        const CGimRoot root = CGimRootArr(&tree).AddRoot((*parsed)->GetRootType());
+        CBuildKNodeTool::BuildGimRoot(root, **parsed);
+        const CGimScene scene(root);
+    }
+    for (const GimRootType kind : {GimRootType::Line, GimRootType::Substation})
+        CDataCheckOperate(kind).RunChecks(path);
+}
+
+// The archive's checksums stop damage to its bytes at once, so most of the damage is done to the entries.
+FuzzTarget Package()
+{
+    const std::array samples{MakeSampleLine(), MakeSampleSubstation(), MakeSampleDevice(), MakeSampleTower()};
+    const auto makeInput = [samples](Mutator& mutator) {
+        CPackageBuilder package = mutator.OneOf(samples);
+        auto& entries = package.Entries();
+        for (qsizetype count = 1 + mutator.Below(std::ssize(entries) / 4); count > 0; --count)
+            if (auto& [name, bytes] = mutator.OneOf(entries); !toolkit::HasExtension(name, u".ifc"))
+                bytes = mutator.Damaged(bytes, mutator.OneOf(entries).second);
+        return mutator.Below(10) ? package.ToBytes(0) : mutator.Damaged(package.ToBytes(0), {});
+    };
+    return {makeInput, OpenAndCheck};
+}
+
+FuzzTarget Mod()
+{
+    return TextTarget(SampleEntries(u".mod"), [](std::string_view text) {
+        MeshXmlModel(text);
+        MeshFoundation(text);
+        const TowerFile tower(text);
+        tower.Build(tower.FindVariant(30)).MeshSteel();
+    });
+}
+
+FuzzTarget Stl()
+{
+    const QByteArray text = "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                            "endloop\nendfacet\nendsolid a\n";
+    return TextTarget(SampleEntries(u".stl") << text, [](std::string_view bytes) { MeshStlModel(bytes); });
+}
+
+FuzzTarget Ifc()
+{
+    return TextTarget(SampleEntries(u".ifc"), [](std::string_view text) { MeshIfcFile(text); });
+}
+
+FuzzTarget Xmdx()
+{
+    const CString path = NewTestFolder() + u"sample"_s;
+    WriteTestFile(path, MakeSampleLine({Defects::Some}).ToBytes());
+    KNode results;
+    results.SetData(u"place"_s, osg::Matrixd());
+    for (auto& module : CDataCheckOperate(GimRootType::Line).RunChecks(path).modules)
+        results.InsertNode(std::move(module));
+    EXPECT_TRUE(results.SaveToLargeXmdx(path));
+    return {DamagedCopies({ReadTestFile(path)}), [](const CString& file) { std::ignore = KNode().LoadFromLargeXmdx(file); }};
+}
+
+FuzzTarget ServerReply()
+{
+    const QByteArrayList samples{
+        R"({"success":true,"error":"e","content":{"token":"t","userId":"u","total":1,"1":[{"professions":"p",
+            "files":[{"filename":"a","id":"1"}]}],"result":[{"name":"n","id":"1","version":"v","reviewSpecias":"a:b",
+            "singleProjects":[{"name":"p","type":"t","id":"2"}]}]}})",
+        R"({"success":true,"content":[{"name":"n","id":"1","version":"v","files":[{"name":"a","id":"1"}],
+            "projects":[{"name":"p","prjType":"t","id":"2"}]}]})"};
+    const auto read = [](const CString& path) {
+        TestServer server;
+        server.Answer("", {ReadTestFile(path)});
+        const CString address = review_server::CompleteAddress(server.Address());
+        CAppStartDataTool::Instance().SetOnLineLogin({.serverAddr = address});
+        std::ignore = review_server::Login(address, u"u"_s, u"p"_s);
+        for (const ServerDialect dialect : {ServerDialect::KQ, ServerDialect::XR}) {
+            std::ignore = review_server::FetchProjectList(dialect);
+            std::ignore = review_server::FetchCatalog(dialect, u"1"_s);
+        }
+    };
+    return {DamagedCopies(samples), read};
+}
+
+} // namespace
+
+const std::map<CString, FuzzTarget (*)()>& FuzzTargets()
+{
+    static const std::map<CString, FuzzTarget (*)()> targets{
+        {u"package"_s, Package}, {u"mod"_s, Mod},   {u"stl"_s, Stl},
+        {u"ifc"_s, Ifc},         {u"xmdx"_s, Xmdx}, {u"reply"_s, ServerReply},
+    };
+    return targets;
+}
