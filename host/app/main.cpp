@@ -31,7 +31,7 @@ toolkit::Status Start(CApplication& application)
 {
     if (toolkit::Status prepared = PrepareFromArguments(); !prepared)
         return prepared;
-    const auto entry = sof::framework::LoadPluginLibrary(QApplication::applicationDirPath() + u"/libBrindlex.so"_s);
+    const auto entry = sof::framework::LoadPluginLibrary(toolkit::ProgramFolder() + u"libBrindlex.so"_s);
     return entry ? application.Start(*entry) : entry.Error();
 }
 

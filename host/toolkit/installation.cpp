@@ -36,10 +36,15 @@ bool NeedsCopy(const CString& name, const CString& source, const CString& target
 
 CString SharePath(const CString& name)
 {
-    return QDir::cleanPath(QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u"/../share/"_s + name);
+    return QDir::cleanPath(ProgramFolder() + u"../share/"_s + name);
 }
 
 } // namespace
+
+CString ProgramFolder()
+{
+    return QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u'/';
+}
 
 CString ShippedInstallationPath()
 {

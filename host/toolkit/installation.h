@@ -5,6 +5,9 @@
 
 namespace toolkit {
 
+/// The folder of the running program, ending with a separator.
+CString ProgramFolder();
+
 /// The shipped files, and the sample projects and library packages, beside the folder of the running program.
 CString ShippedInstallationPath();
 CString ShippedSamplesPath();

@@ -18,6 +18,7 @@ Sandbox::Sandbox(int& argc, char** argv)
         QDir().mkpath(folder);
         qputenv(variable, QFile::encodeName(folder));
     }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

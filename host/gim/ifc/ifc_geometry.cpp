@@ -1,119 +1,116 @@
-// The only file that includes the geometry headers of IFC++, which are slow to compile.
 #include "host/gim/ifc/ifc_geometry.h"
 
 #include "host/gim/geometry/form.h"
+#include "host/gim/geometry/model_text.h"
+#include "host/toolkit/installation.h"
 
-#include <ifcpp/IFC4/include/IfcSpace.h>
-#include <ifcpp/geometry/Carve/GeometryConverter.h>
-#include <ifcpp/reader/ReaderSTEP.h>
-
-#include <mutex>
+#include <QProcess>
 
 namespace qmr::gim {
 namespace {
 
-using Appearances = std::vector<shared_ptr<AppearanceData>>;
+constexpr int kMostRestarts = 5;
+constexpr size_t kPlacementSize = 16;
 
-const Colour kPlainColour(206, 202, 194, 255);
-
-/// The colour of the surfaces, or else `inherited`.
-Colour ColourOf(const Appearances& appearances, const Colour& inherited)
+/// Reads the mesher's output, whose form host/ifc_mesher/main.cpp gives. Beyond its end there are zeros.
+class NumberReader
 {
-    for (const shared_ptr<AppearanceData>& appearance : appearances) {
-        if (!appearance || appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_CURVE ||
-            appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_TEXT)
-            continue;
-        const vec4& colour = appearance->m_color_diffuse;
-        return MakeColour(osg::Vec4d(colour.r(), colour.g(), colour.b(), colour.a()) * 255, 255);
+public:
+    explicit NumberReader(std::span<const double> numbers) : m_rest(numbers) {}
+
+    size_t Remaining() const { return m_rest.size(); }
+    double Next() { return m_rest.empty() ? 0 : Take(1).front(); }
+
+    size_t NextCount()
+    {
+        const double count = Next();
+        return count > 0 ? size_t(std::min(count, double(Remaining() + 1))) : 0;
     }
-    return inherited;
-}
 
-void AddFaces(Mesh& mesh, const std::vector<shared_ptr<carve::mesh::MeshSet<3>>>& sets)
-{
-    for (const auto& set : sets) {
-        for (auto face = set->faceBegin(); face != set->faceEnd(); ++face) {
-            Loop outline;
-            for (const auto& edge : **face)
-                outline.emplace_back(edge.vert->v.x, edge.vert->v.y, edge.vert->v.z);
-            AddFace(mesh, {outline});
-        }
-    }
-}
+    std::span<const double> Take(size_t count) { return std::exchange(m_rest, m_rest.subspan(count)).first(count); }
 
-/// An object also has boxes, axes and plans.
-bool IsBody(const RepresentationData& representation)
-{
-    const std::wstring& identifier = representation.m_representation_identifier;
-    return identifier != L"Box" && identifier != L"Axis" && identifier != L"FootPrint" && identifier != L"Clearance" &&
-           representation.m_representation_type != L"BoundingBox";
-}
+private:
+    std::span<const double> m_rest;
+};
 
-Mesh MeshProduct(ProductShapeData& product)
+Mesh ReadItem(NumberReader& numbers)
 {
+    const osg::Vec4d colour{numbers.Next(), numbers.Next(), numbers.Next(), numbers.Next()};
+    const auto isSane = [](const osg::Vec3d& corner) { return corner.length() < kLargestCoordinate; };
     Mesh mesh;
-    const Colour productColour = ColourOf(product.getAppearances(), kPlainColour);
-    for (const shared_ptr<RepresentationData>& representation : product.m_vec_representations) {
-        if (!IsBody(*representation))
-            continue;
-        const Colour bodyColour = ColourOf(representation->m_vec_representation_appearances, productColour);
-        for (const shared_ptr<ItemShapeData>& item : representation->m_vec_item_data) {
-            Mesh piece;
-            AddFaces(piece, item->m_meshsets);
-            AddFaces(piece, item->m_meshsets_open);
-            piece.Paint(ColourOf(item->m_vec_item_appearances, bodyColour));
-            mesh.Append(piece);
-        }
+    for (size_t faces = numbers.NextCount(); faces > 0; --faces) {
+        Loop outline(numbers.NextCount());
+        for (osg::Vec3d& corner : outline)
+            corner = {numbers.Next(), numbers.Next(), numbers.Next()};
+        if (std::ranges::all_of(outline, isSane))
+            AddFace(mesh, {outline});
     }
+    mesh.Paint(MakeColour(colour * 255, 255));
     return mesh;
 }
 
-/// The library throws types of its own that have no common base, here and in Read.
-std::optional<IfcShape> Convert(GeometryConverter& converter, const shared_ptr<IfcProduct>& product)
-try {
-    auto shape = std::make_shared<ProductShapeData>(product->m_entity_id);
-    shape->m_ifc_object_definition = product;
-    converter.convertIfcProductShape(shape);
-    Mesh mesh = MeshProduct(*shape);
-    if (mesh.IsEmpty())
-        return std::nullopt;
-    return IfcShape{product->m_entity_id, std::move(mesh), osg::Matrixd(shape->getTransform().v)};
-} catch (...) {
-    return std::nullopt;
+void ReadProduct(NumberReader numbers, std::vector<IfcShape>& shapes)
+{
+    if (numbers.Remaining() <= kPlacementSize)
+        return;
+    IfcShape shape{.id = int(numbers.Next()), .placement = osg::Matrixd(numbers.Take(kPlacementSize).data())};
+    while (numbers.Remaining() > 0)
+        shape.mesh.Append(ReadItem(numbers));
+    if (!shape.mesh.IsEmpty() && IsUsablePlacement(shape.placement))
+        shapes.push_back(std::move(shape));
 }
 
-shared_ptr<BuildingModel> Read(std::string text)
-try {
-    auto model = std::make_shared<BuildingModel>();
-    ReaderSTEP().loadModelFromString(text, model);
-    return model;
-} catch (...) {
-    return nullptr;
+/// Answers the number of products that the output holds in full.
+int ReadProducts(const QByteArray& output, std::vector<IfcShape>& shapes)
+{
+    NumberReader numbers({reinterpret_cast<const double*>(output.constData()), output.size() / sizeof(double)});
+    int products = 0;
+    for (; numbers.Remaining() > 0; ++products) {
+        const size_t size = numbers.NextCount();
+        if (size > numbers.Remaining())
+            break;
+        ReadProduct(NumberReader(numbers.Take(size)), shapes);
+    }
+    return products;
+}
+
+struct MesherRun
+{
+    QByteArray output;
+    bool crashed = false;
+};
+
+// A mesher that has been silent for longer than reading such a file could take is hanging, and is given up.
+MesherRun RunMesher(std::string_view text, int skipped)
+{
+    const int silenceMilliseconds = 30'000 + int(text.size() / 100);
+    QProcess mesher;
+    mesher.setStandardErrorFile(QProcess::nullDevice());
+    mesher.start(toolkit::ProgramFolder() + u"IfcMesher"_s, {CString::number(skipped)});
+    mesher.write(text.data(), qint64(text.size()));
+    mesher.closeWriteChannel();
+    while (mesher.waitForReadyRead(silenceMilliseconds)) {
+    }
+
+    const bool hangs = mesher.error() == QProcess::Timedout;
+    if (hangs)
+        mesher.kill();
+    mesher.waitForFinished();
+    return {mesher.readAllStandardOutput(),
+            !hangs && (mesher.exitStatus() == QProcess::CrashExit || mesher.exitCode())};
 }
 
 } // namespace
 
 std::vector<IfcShape> MeshIfcFile(std::string_view text)
 {
-    // The library keeps its tolerance in a global, and switches the process's locale while it reads.
-    static std::mutex oneFileAtATime;
-    const std::lock_guard lock(oneFileAtATime);
-
     std::vector<IfcShape> shapes;
-    shared_ptr<BuildingModel> model = Read(std::string(text));
-    if (!model)
-        return shapes;
-    carve::setEpsilon(1.5e-5 * model->getUnitConverter()->getLengthInMeterFactor());
-    GeometryConverter converter(model);
-    for (const auto& [id, entity] : model->getMapIfcEntities()) {
-        const auto product = dynamic_pointer_cast<IfcProduct>(entity);
-        if (!product || dynamic_pointer_cast<IfcFeatureElementSubtraction>(entity) ||
-            dynamic_pointer_cast<IfcSpace>(entity))
-            continue;
-        if (std::optional<IfcShape> shape = Convert(converter, product))
-            shapes.push_back(std::move(*shape));
+    for (int restarts = 0, done = 0; restarts <= kMostRestarts; ++restarts) {
+        const MesherRun run = RunMesher(text, done);
+        done += ReadProducts(run.output, shapes) + 1; // and the product that it crashed on
+        if (!run.crashed)
+            break;
     }
-    model->unsetMessageCallBack();
     return shapes;
 }
 

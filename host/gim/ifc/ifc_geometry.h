@@ -1,4 +1,4 @@
-// Meshes the objects of an IFC file, through IFC++.
+// Meshes the objects of an IFC file, through IFC++ in the program IfcMesher. Any number of threads may do so at once.
 #pragma once
 
 #include "host/gim/geometry/mesh.h"

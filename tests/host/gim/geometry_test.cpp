@@ -190,6 +190,28 @@ TEST(StlModel, ReadsForeignFilesAndSurvivesAFalseCount)
     EXPECT_EQ(MeshStlModel(binary).triangles.size(), fromBinary.triangles.size());
 }
 
+TEST(IfcGeometry, AProductThatCrashesTheLibraryCostsOnlyItself)
+{
+    // The first wall's solid is the difference of itself and a box.
+    EXPECT_EQ(MeshIfcFile(R"(ISO-10303-21;HEADER;FILE_SCHEMA(('IFC2X3'));ENDSEC;DATA;
+#1=IFCCARTESIANPOINT((0.,0.,0.));
+#2=IFCAXIS2PLACEMENT3D(#1,$,$);
+#3=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,1.,1.);
+#4=IFCDIRECTION((0.,0.,1.));
+#5=IFCEXTRUDEDAREASOLID(#3,#2,#4,1.);
+#6=IFCBOOLEANRESULT(.DIFFERENCE.,#6,#5);
+#7=IFCSHAPEREPRESENTATION($,'Body','CSG',(#6));
+#8=IFCPRODUCTDEFINITIONSHAPE($,$,(#7));
+#9=IFCWALL('a',$,$,$,$,$,#8,$);
+#10=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#5));
+#11=IFCPRODUCTDEFINITIONSHAPE($,$,(#10));
+#12=IFCWALL('b',$,$,$,$,$,#11,$);
+ENDSEC;END-ISO-10303-21;)")
+                  .at(0)
+                  .id,
+              12);
+}
+
 TEST(IfcGeometry, MeshesAForeignHouseAndSurvivesItsTruncation)
 {
     const std::string text = ReadTestFile(kForeignModels + u"IFC/AC14-FZK-Haus.ifc"_s).toStdString();
