@@ -15,7 +15,8 @@ enum class Place { Project, Elsewhere };
 /// Files before folders, each in name order.
 QFileInfoList ListFolder(const CString& folder, QDir::Filters more = {})
 {
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | more, QDir::DirsLast | QDir::IgnoreCase);
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | more,
+                                      QDir::DirsLast | QDir::IgnoreCase);
 }
 
 bool HoldsLoadCases(const QFileInfo& entry)
@@ -43,7 +44,8 @@ public:
         for (const QFileInfo& entry : ListFolder(path))
             if (!IsBookkeeping(entry, place))
                 AddEntry(node, entry, place);
-        FollowChildren(node);
+        if (place == Place::Project || !IsFixedFolder(node))
+            FollowChildren(node);
     }
 
     void AddEntry(KNode& parent, const QFileInfo& entry, Place place) const

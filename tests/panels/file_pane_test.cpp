@@ -1,11 +1,23 @@
+#include "host/business/solution/solution_manager_service.h"
 #include "host/business/update_services.h"
 #include "host/common_tools/controls/common_data_source.h"
+#include "host/common_tools/threads/tasks_manager.h"
 #include "panels/files/file_node.h"
 #include "panels/listed_data_source.h"
 #include "panels/model_tree/model_node.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace {
+
+struct EndlessTask : ITask
+{
+    int Run() override
+    {
+        while (!IsStoped())
+            QThread::msleep(1);
+        return 0;
+    }
+};
 
 class FilePane : public PanelsTest
 {
@@ -81,11 +93,30 @@ TEST_F(FilePane, TicksModelsAndEyesStayInStep)
     EXPECT_THAT(Rows(), Contains("a.gim:true"));
 }
 
+TEST_F(FilePane, AnUnloadedPackageLocksItsFolderOnlyWhileParsingGoesOn)
+{
+    const CString folder = AddLocalProject("项目", "工程", GimRootType::Line);
+    WriteTestFile(folder + "a.gim", "damaged");
+    ASSERT_TRUE(Succeeds(MakeSampleLine().Write(folder + "b.gim")));
+    app.ExpectMessage("a.gim");
+    app.OpenEntry("工程");
+
+    ITasksManager& parsing = ITasksManager::Inst(kSolutionTaskQueue);
+    parsing.AddTask(std::make_shared<EndlessTask>());
+    app.ExpectMessage("正在加载");
+    Tick("工程");
+    EXPECT_THAT(Rows(), Contains("b.gim:true"));
+    parsing.Stop(true);
+    Tick("工程");
+    EXPECT_THAT(Rows(), Contains("b.gim:false"));
+}
+
 TEST_F(FilePane, AWholeSolutionShowsItsProjectsInOrderAndRefusesModelsOutsideThem)
 {
     const CString second = AddLocalProject("项目", "b", GimRootType::Line);
     ASSERT_TRUE(Succeeds(MakeSampleLine().Write(second + "同名.gim")));
-    ASSERT_TRUE(Succeeds(MakeSampleSubstation().Write(AddLocalProject("项目", "a", GimRootType::Substation) + "同名.gim")));
+    ASSERT_TRUE(
+        Succeeds(MakeSampleSubstation().Write(AddLocalProject("项目", "a", GimRootType::Substation) + "同名.gim")));
     app.OpenEntry("项目");
     AddFiles(GetCurSolution()->GetFolder(), {"0.tif", "其它/外.gim", "其它/x.xmdx"});
     EXPECT_EQ(Tree("modelTree").model()->rowCount(), 2); // built when the second package had been parsed
