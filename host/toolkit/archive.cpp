@@ -43,11 +43,22 @@ private:
     locale_t m_previous;
 };
 
+// A zip made on Chinese Windows has GBK names and does not say so. A short one, such as "图纸", can be valid UTF-8 too,
+// but then spells signs that no name here has: two-byte ones other than Latin-1 and the Greek letters.
+CString DecodeName(QByteArrayView bytes)
+{
+    const CString name = DecodeText(bytes);
+    const auto isStrange = [](QChar sign) {
+        return sign > u'ÿ' && sign.unicode() < 0x800 && (sign < u'Α' || sign > u'ω');
+    };
+    const auto isWide = [](QChar sign) { return sign.unicode() >= 0x800; };
+    return std::ranges::any_of(name, isStrange) && std::ranges::none_of(name, isWide) ? FromAnsi(bytes) : name;
+}
+
 Result<ArchiveEntry> ReadHeader(archive_entry* header)
 {
-    // A zip made on Chinese Windows has GBK names and does not say so.
     const char* rawName = archive_entry_pathname(header);
-    const CString name = DecodeText(rawName ? rawName : "");
+    const CString name = DecodeName(rawName ? rawName : "");
     const bool isFolder = archive_entry_filetype(header) == AE_IFDIR;
     const bool isFile = archive_entry_filetype(header) == AE_IFREG && !archive_entry_hardlink(header);
     if (isFolder && QDir::cleanPath(name) == u".")

@@ -27,10 +27,12 @@ TEST(Archive, RoundTripsChineseNamesInBothFormats)
 
 TEST(Archive, ReadsGbkNamesAndEmptyArchives)
 {
-    QByteArray bytes = *WriteArchive(ArchiveFormat::Zip, {{"NAME.txt", "x"}});
-    const auto entries = ReadArchive(bytes.replace("NAME", "\xB5\xE7\xC1\xA6"));
+    QByteArray bytes = *WriteArchive(ArchiveFormat::Zip, {{"NAME.txt", "x"}, {"φ.txt", "x"}, {"PLAN", "x"}});
+    const auto entries = ReadArchive(bytes.replace("NAME", "\xB5\xE7\xC1\xA6").replace("PLAN", "\xCD\xBC\xD6\xBD"));
     ASSERT_TRUE(Succeeds(entries));
     EXPECT_EQ(entries->at(0).name, "电力.txt");
+    EXPECT_EQ(entries->at(1).name, "φ.txt");
+    EXPECT_EQ(entries->at(2).name, "图纸");
     EXPECT_TRUE(Succeeds(ReadArchive(*WriteArchive(ArchiveFormat::Zip, {}))));
 }
 
