@@ -307,7 +307,7 @@ Status ZipDirectory(const CString& archivePath, const CString& folder)
         const Result<QByteArray> data = info.isDir() ? QByteArray() : ReadFile(info.filePath());
         if (!data)
             return data.Error();
-        entries.push_back({QDir(folder).relativeFilePath(info.filePath()), *data, info.isDir()});
+        entries.push_back({QDir(folder).relativeFilePath(info.absoluteFilePath()), *data, info.isDir()});
     }
     std::ranges::sort(entries, {}, &ArchiveEntry::name);
 
