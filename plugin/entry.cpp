@@ -8,6 +8,8 @@
 #include "plugin/projects/solution_manage_cmd.h"
 #include "plugin/server_set_dlg.h"
 #include "plugin/start/app_start_impl_gq.h"
+#include "records/document/word_operate.h"
+#include "records/pane/question_change_cmd.h"
 
 #include <string_view>
 
@@ -17,6 +19,7 @@ namespace {
 void RegisterWithHost()
 {
     CObjectFactory& objects = GetObjectFactory();
+    RegisterCommand<CQuestionChangeCmd>(u"CMD_CHANGEQUESTIONRECORD"_s);
     objects.RegisterSingle<CAppStartInterface>(u"APPSTARTSERVICE"_s);
     objects.RegisterSingle<CAppStartImplKQ>(u"APPSTARTSERVICE_KQ"_s);
     objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
@@ -25,6 +28,7 @@ void RegisterWithHost()
     RegisterCommand<CFileManagementCmd>(u"CMD_CHANGEFILEMANAGER"_s);
     RegisterCommand<ModelStructureCmd>(u"CMD_MODELLIST"_s);
     RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);
+    objects.RegisterSingle<CWordOperate>(IWordOperateAccess::kName);
     RegisterCommand<CSolutionManageCmd>(u"CMD_PROGRAMMEMANAGER"_s);
     RegisterCommand<CPropertyBandCmd>(u"CMD_CHANGEPROPERTYBAR"_s);
     RegisterCommand<CSelectToolCmd>(u"CMD_SELECTTOOL"_s);

@@ -81,7 +81,7 @@ Paragraph ReadParagraph(const Package& package, pugi::xml_node paragraph)
     for (const pugi::xml_node run : FindAll(paragraph, {"w:r"})) {
         const CString text = TextOf(run);
         result.text += text;
-        if (!text.isEmpty())
+        if (!text.isEmpty() || run.child("w:drawing"))
             sizes.insert(styles.GetFontSize(paragraph, run.child("w:rPr")));
     }
     if (sizes.empty())

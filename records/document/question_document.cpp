@@ -1,0 +1,68 @@
+#include "records/document/question_document.h"
+
+#include "host/toolkit/paths.h"
+
+namespace {
+const CString kNoDeduction = u"0.00"_s;
+}
+
+CString QuestionDocumentPath(const CString& projectFolder)
+{
+    return projectFolder + u"评审记录/附件/"_s + toolkit::GetFileLogicName(projectFolder) + u"问题记录.docx"_s;
+}
+
+CString FormatDeduction(const CString& deduction)
+{
+    return CString::number(toolkit::CStringToolkit::StrToDouble(deduction), 'f', 2);
+}
+
+CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity)
+{
+    return u"%1(%2, %3)"_s.arg(title, FormatDeduction(deduction), severity);
+}
+
+QuestionDocRecord ParseQuestionHeading(const CString& heading)
+{
+    QuestionDocRecord record;
+    record.title = heading;
+    const qsizetype open = heading.lastIndexOf(u'(');
+    const qsizetype close = heading.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return record;
+
+    record.title.truncate(open);
+    const QStringList parts = heading.sliced(open + 1, close - open - 1).split(u", "_s);
+    if (parts.size() == 2) {
+        record.deduction = parts[0] == kNoDeduction ? CString() : parts[0];
+        record.severity = severity::Normalized(parts[1]);
+    }
+    return record;
+}
+
+std::vector<QuestionDocRecord> ParseDocItems(const DocItemMap& items)
+{
+    std::vector<QuestionDocRecord> records;
+    auto item = std::ranges::find(items, DocItem::Kind::Heading, &DocItem::kind);
+    while (item != items.end()) {
+        QuestionDocRecord& record = records.emplace_back(ParseQuestionHeading(item->text));
+        QStringList paragraphs;
+        for (++item; item != items.end() && item->kind != DocItem::Kind::Heading; ++item) {
+            if (item->kind == DocItem::Kind::Picture)
+                ++record.pictureCount;
+            else
+                paragraphs.append(item->text);
+        }
+        record.SetContent(paragraphs);
+    }
+    return records;
+}
+
+toolkit::Result<std::vector<QuestionDocRecord>> ReadQuestionRecords(const CString& documentPath)
+{
+    if (!QFileInfo::exists(documentPath))
+        return std::vector<QuestionDocRecord>();
+    const toolkit::Result<DocItemMap> items = CPythonMod::GetPicNum(documentPath);
+    if (!items)
+        return items.Error();
+    return ParseDocItems(*items);
+}

@@ -1,0 +1,29 @@
+// The Word document that holds a project's question records, and is their only store. Each record is a heading
+// "title(deduction, severity)", followed by its content and its pictures.
+#pragma once
+
+#include "host/office/docx/python_mod.h"
+#include "records/document/word_doc_record.h"
+#include "records/severity.h"
+
+struct QuestionDocRecord : WordDocRecord
+{
+    CString deduction; ///< empty when there is none
+    CString severity = severity::kGeneral;
+};
+
+/// `projectFolder` ends with a separator.
+CString QuestionDocumentPath(const CString& projectFolder);
+
+/// With two decimals; "0.00" for a text that is no number.
+CString FormatDeduction(const CString& deduction);
+
+CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity);
+/// Gives the title, the deduction and the severity.
+QuestionDocRecord ParseQuestionHeading(const CString& heading);
+
+/// One record for each heading; what stands before the first belongs to none.
+std::vector<QuestionDocRecord> ParseDocItems(const DocItemMap& items);
+
+/// A document that does not exist has no records; one that cannot be read is a failure.
+toolkit::Result<std::vector<QuestionDocRecord>> ReadQuestionRecords(const CString& documentPath);

@@ -1,0 +1,58 @@
+#include "records/faq/faq_exchange.h"
+
+#include "host/toolkit/archive.h"
+#include "host/toolkit/paths.h"
+#include "host/toolkit/xml_document.h"
+
+namespace {
+
+const toolkit::Failure kWrongFormat{u"文件格式不正确！"_s};
+const toolkit::Failure kEmpty{u"文件为空！"_s};
+
+toolkit::Result<QByteArray> ReadLibraryEntry(const CString& archivePath)
+{
+    if (!toolkit::HasExtension(archivePath, kFAQArchiveExtension))
+        return kWrongFormat;
+    const toolkit::Result<QByteArray> bytes = toolkit::ReadFile(archivePath);
+    if (!bytes)
+        return toolkit::Failure{u"文件已占用！"_s};
+    auto entries = toolkit::ReadArchive(*bytes);
+    if (!entries)
+        return entries.Error();
+
+    std::erase_if(*entries, [](const toolkit::ArchiveEntry& entry) {
+        return toolkit::GetFileBaseName(entry.name) != u"FAQ" || !toolkit::HasExtension(entry.name, u".xml");
+    });
+    if (entries->empty())
+        return kEmpty;
+    return std::ranges::max_element(*entries, {}, &toolkit::ArchiveEntry::name)->data;
+}
+
+} // namespace
+
+toolkit::Status ExportFAQCategory(const FAQCategory& category, const CString& archivePath)
+{
+    toolkit::CXmlDocument document;
+    SaveFAQCategory(category, u"false"_s, *document.GetRoot());
+    const auto archive = toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, {{u"FAQ.xml"_s, document.ToBytes()}});
+    return archive ? toolkit::ReplaceFile(archivePath, *archive) : archive.Error();
+}
+
+toolkit::Result<FAQCategory*> ImportFAQCategory(const CString& archivePath, FAQCategory& parent)
+{
+    const toolkit::Result<QByteArray> xml = ReadLibraryEntry(archivePath);
+    if (!xml)
+        return xml.Error();
+    toolkit::CXmlDocument document;
+    if (!document.Load(*xml))
+        return kWrongFormat;
+    FAQCategory root;
+    LoadFAQElement(root, *document.GetRoot());
+    if (root.GetNodeCount() == 0)
+        return kEmpty;
+
+    FAQCategory* category = root.GetSubCategories().front();
+    category->SetData(faq_key::kTitle, MakeUniqueTitle(parent, category->GetTitle()));
+    parent.InsertNode(category->RemoveFromParent());
+    return category;
+}

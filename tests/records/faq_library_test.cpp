@@ -1,0 +1,157 @@
+#include "host/toolkit/archive.h"
+#include "records/faq/faq_library_dlg.h"
+#include "tests/support/modal_answers.h"
+#include "tests/support/testing.h"
+#include "tests/support/user_input.h"
+
+#include <QPlainTextEdit>
+
+using testing::ElementsAre;
+
+namespace {
+
+class FAQPage : public testing::Test
+{
+protected:
+    FAQPage()
+    {
+        page.resize(900, 500);
+        page.show();
+    }
+
+    void Load(QByteArrayView xml)
+    {
+        WriteTestFile(CFAQLibrary::GetFilePath(), xml);
+        page.ReloadLibrary();
+    }
+
+    void Select(const CString& category) { ClickCell(tree, RowOf(tree, category), "标题"); }
+
+    QStringList EnabledButtons() const
+    {
+        QStringList texts;
+        for (const QAction* action : page.findChild<QToolBar*>()->actions())
+            if (action->isEnabled())
+                texts.append(action->text());
+        return texts;
+    }
+
+    ModalAnswers user;
+    CFAQLibraryDlg page;
+    CTreeListCtrl& tree = Find<CTreeListCtrl>(page, "faqCategories");
+    CTreeListCtrl& entries = Find<CTreeListCtrl>(page, "faqEntries");
+    QPlainTextEdit& description = Find<QPlainTextEdit>(page, "faqDescription");
+};
+
+TEST_F(FAQPage, TheStandardLibraryCannotBeChanged)
+{
+    Select("电气一次");
+    SaveScreenshot(page, "faq_page");
+    EXPECT_THAT(EnabledButtons(), ElementsAre("导出"));
+    EXPECT_TRUE(description.isReadOnly());
+    EXPECT_THROW(EditCell(entries, 0, "标题", "改"), std::runtime_error);
+    Select("常见问题");
+    EXPECT_THAT(EnabledButtons(), ElementsAre("新增目录", "导入", "导出"));
+    Select("自定义问题");
+    EXPECT_THAT(EnabledButtons(), ElementsAre("新增目录", "新增子目录", "删除目录", "新增问题", "导入", "导出"));
+    EXPECT_FALSE(page.IsModified());
+}
+
+TEST_F(FAQPage, NamesNewThingsAndChecksEdits)
+{
+    Load(R"(<x><x Type="2" Title="A"><x Title="问题1"/><x Type="x" Title="问题3"/></x></x>)");
+    Press(page, "addEntry");
+    EXPECT_THAT(ColumnTexts(entries, "标题"), ElementsAre("问题1", "问题3", "问题2"));
+    const std::tuple<CString, CString, CString> cases[] = {{"0.005", "请输入大于0的扣分值！", "1"},
+                                                           {" ", "扣分值不能为空！", "1"},
+                                                           {"100.5", "", "1"},
+                                                           {" 100 ", "", "100"}};
+    for (const auto& [typed, message, stored] : cases) {
+        if (!message.isEmpty())
+            user.ExpectMessage(message);
+        EditCell(entries, 2, "Score", typed);
+        EXPECT_EQ(ColumnTexts(entries, "Score").last(), stored) << typed;
+    }
+
+    Press(page, "addCategory");
+    user.ExpectMessage("同级目录不能重名！");
+    EditCell(tree, 1, "标题", " A ");
+    Press(page, "saveLibrary");
+    EXPECT_FALSE(page.IsModified());
+    page.ReloadLibrary();
+    EXPECT_THAT(ColumnTexts(tree, "标题"), ElementsAre("A", "目录1"));
+    EXPECT_THAT(ColumnTexts(entries, "Severity"), ElementsAre("一般问题", "一般问题", "一般问题"));
+
+    for (int left = 2; left > 0; --left) {
+        user.ExpectQuestion("是否删除目录：", Answer::Yes);
+        Press(page, "deleteCategory");
+        EXPECT_EQ(entries.GetTotalRowCount(), 0);
+    }
+    EXPECT_THAT(EnabledButtons(), ElementsAre("新增目录", "导入", "保存"));
+}
+
+TEST_F(FAQPage, ExportsAndImportsACategory)
+{
+    Load(R"(<x><x Type="1" Title="A"><x Title="问题"/></x><x Type="1" Title="A（1）"/></x>)");
+    Type(page, "faqDescription", "第一行\n第二行");
+    const CString folder = NewTestFolder();
+    user.ExpectFilePicker(folder + "库");
+    user.ExpectMessage("常见问题库导出成功！");
+    Press(page, "exportCategory");
+    EXPECT_TRUE(page.IsModified());
+
+    QFile::setPermissions(folder + "库.Cjwtk", QFile::ReadOwner);
+    user.ExpectFilePicker(folder + "库.Cjwtk");
+    Press(page, "importCategory");
+    EXPECT_EQ(tree.GetSelectedIndex(), 2);
+    EXPECT_EQ(description.toPlainText(), "第一行\n第二行");
+
+    for (const auto& [name, message] : {std::pair{"other.xml", "文件为空！"}, {"../FAQ.xml", "不安全"}}) {
+        const auto zip = toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, {{name, R"(<x><x Type="1"/></x>)"}});
+        user.ExpectFilePicker(WriteTestFile(folder + "坏.Cjwtk", *zip));
+        user.ExpectMessage(message);
+        Press(page, "importCategory");
+    }
+    EXPECT_THAT(ColumnTexts(tree, "标题"), ElementsAre("A", "A（1）", "A（2）"));
+}
+
+TEST_F(FAQPage, SavingKeepsWhatWasStoredMeanwhile)
+{
+    Load(R"(<x><x Type="1" Title="A"><x Title="旧"/></x><x Type="1" Title="B"><x Title="旧"/></x></x>)");
+    user.ExpectQuestion("是否删除常见问题：旧？", Answer::Yes);
+    Press(page, "deleteEntry");
+    EditCell(tree, 0, "标题", "甲");
+    Select("B");
+    user.ExpectQuestion("是否删除目录：B？", Answer::Yes);
+    Press(page, "deleteCategory");
+
+    CFAQLibrary other;
+    ASSERT_TRUE(Succeeds(other.Load()));
+    for (FAQCategory* category : other.GetRoot().GetSubCategories())
+        category->AddEntry({.title = "回存"});
+    ASSERT_TRUE(Succeeds(other.Save()));
+
+    EXPECT_TRUE(page.SaveIfModified());
+    page.ReloadLibrary();
+    for (const char* category : {"甲", "B"}) {
+        Select(category);
+        EXPECT_THAT(ColumnTexts(entries, "标题"), ElementsAre("回存"));
+    }
+}
+
+TEST_F(FAQPage, NeverReplacesALibraryThatItCannotRead)
+{
+    Select("自定义问题");
+    Press(page, "addEntry");
+    WriteTestFile(CFAQLibrary::GetFilePath(), "<Document><目录");
+    user.ExpectMessage("已损坏或无法读取");
+    EXPECT_FALSE(page.SaveIfModified());
+    EXPECT_TRUE(page.IsModified());
+    EXPECT_EQ(ReadTestFile(CFAQLibrary::GetFilePath()), "<Document><目录");
+
+    page.ReloadLibrary();
+    EXPECT_TRUE(Find(page, "faqLoadFailure").isVisible());
+    EXPECT_FALSE(Find(page, "addCategory").isEnabled());
+}
+
+} // namespace

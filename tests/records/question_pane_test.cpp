@@ -1,0 +1,285 @@
+#include "host/common_tools/controls/thumb_nail_control.h"
+#include "host/office/docx/document.h"
+#include "host/platform/command_mgr.h"
+#include "host/toolkit/path_config.h"
+#include "plugin/solution_getters.h"
+#include "records/document/question_document.h"
+#include "records/faq/faq_library.h"
+#include "tests/support/app_driver.h"
+#include "tests/support/office_files.h"
+
+#include <QPlainTextEdit>
+
+using testing::ElementsAre;
+
+namespace {
+
+// Pictures are told apart by their widths.
+CString MakePicture(int width, const CString& extension = ".png")
+{
+    QImage image(width, 200, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(width * 37 % 360, 120, 220));
+    const CString path = NewTestFolder() + "图,片" + extension;
+    image.save(path);
+    return path;
+}
+
+class QuestionPane : public testing::Test
+{
+protected:
+    QuestionPane()
+    {
+        document = QuestionDocumentPath(AddLocalProject("项目", "甲站", GimRootType::Line));
+        app.OpenEntry("甲站");
+    }
+
+    void Open()
+    {
+        app.RunCommand("CMD_CHANGEQUESTIONRECORD");
+        pane = &Find(app.Frame(), "questionRecords");
+        ASSERT_TRUE(Eventually([&] { return !pane || pane->isEnabled(); }));
+    }
+
+    bool Closes()
+    {
+        return Eventually([&] { return !pane; });
+    }
+
+    void AddRecord(const CString& title, const CString& deduction = {}, const CString& content = {})
+    {
+        Press(*pane, "addRecord");
+        Type(*pane, "title", title);
+        Type(*pane, "deduction", deduction);
+        Type(*pane, "content", content);
+    }
+
+    void AddPicture(const CString& path)
+    {
+        app.ExpectFilePicker(path);
+        Press(*pane, "addPictureFiles");
+    }
+
+    CTreeListCtrl& List() const { return Find<CTreeListCtrl>(*pane, "records"); }
+    CString Line(const CString& name) const { return Find<QLineEdit>(*pane, name).text(); }
+    CString Content() const { return Find<QPlainTextEdit>(*pane, "content").toPlainText(); }
+    CString Severity() const { return Find<QComboBox>(*pane, "severity").currentText(); }
+
+    std::vector<int> PictureWidths() const
+    {
+        std::vector<int> widths;
+        for (const CString& path : Find<CThumbNailControl>(*pane, "pictures").GetPictures())
+            widths.push_back(QImage(path).width());
+        return widths;
+    }
+
+    AppDriver app;
+    CString document;
+    QPointer<QWidget> pane;
+    const CString templatePath = CPathConfig::GetSystemPath() + "文档模板/问题记录模板.docx";
+};
+
+TEST_F(QuestionPane, RecordsComeBackAlsoAfterLibreOfficeHasSavedThem)
+{
+    const CString wide = MakePicture(900, ".bmp");
+    Open();
+    SaveScreenshot(*pane, "records_empty");
+    AddRecord(" 管道(直径) ", "", "余量不足10%");
+    Choose(*pane, "severity", "严重问题");
+    AddPicture(wide);
+    AddPicture(MakePicture(300, ".jpg"));
+    AddRecord("间距", "2.5", "第一行\n\n第三行");
+    AddRecord("接地", "1.50");
+    AddPicture(wide);
+    EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "4.00");
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+
+    EXPECT_TRUE(document.endsWith("甲站/评审记录/附件/甲站问题记录.docx"));
+    EXPECT_THAT(ParagraphTexts(document),
+                ElementsAre("甲站工程评审问题记录", "管道(直径)(0.00, 严重问题)", "余量不足10%", "", "",
+                            "间距(2.50, 一般问题)", "第一行\n\n第三行", "接地(1.50, 一般问题)", "", ""));
+
+    for (const QByteArray& bytes : {ReadTestFile(document), ReadTestFile(ConvertedByLibreOffice(document, "docx"))}) {
+        WriteTestFile(document, bytes);
+        Open();
+        SaveScreenshot(*pane, "records");
+        EXPECT_THAT(ColumnTexts(List(), "标题"), ElementsAre("管道(直径)", "间距", "接地"));
+        EXPECT_EQ(Line("deduction"), "");
+        EXPECT_EQ(Severity(), "严重问题");
+        EXPECT_THAT(PictureWidths(), ElementsAre(900, 300));
+        ClickCell(List(), 1, "标题");
+        EXPECT_EQ(Content(), "第一行\n\n第三行");
+        EXPECT_THAT(PictureWidths(), ElementsAre());
+        ClickCell(List(), 2, "标题");
+        EXPECT_THAT(PictureWidths(), ElementsAre(900));
+        pane->close();
+        ASSERT_TRUE(Closes());
+    }
+}
+
+TEST_F(QuestionPane, ALogoIsNoRecordsPictureAndDeletingRemovesTheRightOne)
+{
+    auto byHand = DOCXLIB::CDocument::Open(templatePath);
+    ASSERT_TRUE(Succeeds(byHand->AddPicture(MakePicture(99))));
+    byHand->AddHeading("检查项(1.5)", 1);
+    for (int width = 1; width <= 11; ++width)
+        ASSERT_TRUE(Succeeds(byHand->AddPicture(MakePicture(width))));
+    ASSERT_TRUE(Succeeds(byHand->Save(document)));
+
+    Open();
+    EXPECT_EQ(Line("title"), "检查项");
+    EXPECT_EQ(Line("deduction"), "");
+    EXPECT_THAT(PictureWidths(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    app.ExpectQuestion("确定要删除这张图片吗？", Answer::Yes);
+    Press(*pane, "deletePicture2");
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+
+    Open();
+    EXPECT_THAT(PictureWidths(), ElementsAre(1, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+
+    // Deleting the last record is a change like any other.
+    app.ExpectQuestion("是否删除这条记录？", Answer::Yes);
+    Press(*pane, "deleteRecord");
+    EXPECT_TRUE(Find<QLineEdit>(*pane, "title").isReadOnly());
+    EXPECT_FALSE(Find(*pane, "addTile").isEnabled());
+    app.ExpectQuestion("是否保存这条记录？", Answer::Yes);
+    pane->close();
+    EXPECT_THAT(ParagraphTexts(document), ElementsAre("甲站工程评审问题记录"));
+}
+
+TEST_F(QuestionPane, FailuresLeaveTheDocumentAlone)
+{
+    Open();
+    AddRecord("旧记录");
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+    const QByteArray saved = ReadTestFile(document);
+
+    Open();
+    AddRecord(" ");
+    app.ExpectMessage("标题不能为空！");
+    Press(*pane, "ok");
+    Type(*pane, "title", "新记录");
+    QTest::keyClick(&Find(*pane, "title"), Qt::Key_Escape);
+    QTest::keyClick(&Find(*pane, "title"), Qt::Key_Return);
+    QFile::remove(templatePath);
+    app.ExpectMessage("问题记录模板.docx");
+    Press(*pane, "ok");
+    EXPECT_TRUE(pane->isVisible() && pane->isEnabled());
+    EXPECT_EQ(ReadTestFile(document), saved);
+    app.ExpectQuestion("是否保存这条记录？", Answer::No);
+    pane->close();
+    ASSERT_TRUE(Closes());
+
+    WriteTestFile(document, saved.left(500));
+    app.ExpectMessage("无法打开问题记录");
+    Open();
+    EXPECT_TRUE(Closes());
+    EXPECT_EQ(ReadTestFile(document), saved.left(500));
+}
+
+TEST_F(QuestionPane, AHiddenPaneAsksBeforeTheProjectOrTheProgramCloses)
+{
+    Open();
+    AddRecord("未保存");
+    app.RunCommand("CMD_CHANGEQUESTIONRECORD");
+    ASSERT_FALSE(pane->isVisible());
+    app.ExpectQuestion("是否保存这条记录？", Answer::Cancel);
+    EXPECT_FALSE(app.Frame().close());
+    ASSERT_TRUE(pane && pane->isVisible() && GetCurProject());
+
+    app.RunCommand("CMD_CHANGEQUESTIONRECORD");
+    app.ExpectQuestion("是否保存这条记录？", Answer::Yes);
+    app.CloseProject();
+    EXPECT_FALSE(pane || GetCurProject());
+    EXPECT_THAT(ParagraphTexts(document), testing::Contains("未保存(0.00, 一般问题)"));
+
+    // A pane that is still loading has nothing to lose.
+    app.OpenEntry("甲站");
+    app.RunCommand("CMD_CHANGEQUESTIONRECORD");
+    app.CloseProject();
+    app.ExpectMessage("请先打开工程");
+    CCommandMgr::GetCmdManager().ExecuteFunc("CMD_CHANGEQUESTIONRECORD");
+    EXPECT_FALSE(app.Frame().findChild<QWidget*>("questionRecords"));
+}
+
+TEST_F(QuestionPane, AScreenshotIsTheFramedPartOfTheScreen)
+{
+    Open();
+    AddRecord("截图");
+    QLabel marker(nullptr, Qt::ToolTip);
+    marker.setStyleSheet("background: #00ff00");
+    marker.setGeometry(100, 100, 400, 300);
+    marker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker, 60'000));
+
+    Press(*pane, "hidesMainFrame");
+    app.ExpectDialog("screenShot", [&](QWidget& screen) {
+        EXPECT_FALSE(pane->isVisible() || app.Frame().isVisible());
+        SaveScreenshot(screen, "screen_shot");
+        QTest::mousePress(&screen, Qt::LeftButton, {}, {349, 249});
+        QTest::mouseMove(&screen, {150, 150});
+        QTest::mouseRelease(&screen, Qt::LeftButton, {}, {150, 150});
+    });
+    Press(*pane, "addTile");
+    app.ExpectDialog("screenShot", [](QWidget& screen) { QTest::keyClick(&screen, Qt::Key_Escape); });
+    Press(*pane, "addTile");
+
+    EXPECT_TRUE(pane->isVisible() && app.Frame().isVisible());
+    ASSERT_THAT(PictureWidths(), ElementsAre(200));
+    EXPECT_EQ(QImage(Find<CThumbNailControl>(*pane, "pictures").GetPictures()[0]).pixel(5, 5), qRgb(0, 255, 0));
+}
+
+TEST_F(QuestionPane, PicksFromTheLibraryAndStoresIntoIt)
+{
+    const auto choose = [](QWidget& picker, const CString& category) {
+        auto& tree = Find<CTreeListCtrl>(picker, "faqCategories");
+        ClickCell(tree, RowOf(tree, category), "标题");
+    };
+    Open();
+    AddRecord("自己的问题", "", "说明");
+    app.ExpectDialog("selectFAQ", [&](QWidget& picker) {
+        EXPECT_FALSE(Find(picker, "ok").isEnabled());
+        choose(picker, "自定义问题");
+        Press(picker, "ok");
+    });
+    Press(*pane, "pickFAQ");
+    EXPECT_EQ(Content(), "说明");
+
+    app.ExpectDialog("saveFAQ", [&](QWidget& picker) {
+        app.ExpectMessage("该目录包含子节点");
+        Press(picker, "ok");
+        choose(picker, "电气一次");
+        app.ExpectMessage("标准库无法修改");
+        Press(picker, "ok");
+        choose(picker, "自定义问题");
+        SaveScreenshot(picker, "save_faq");
+        Press(picker, "ok");
+    });
+    Press(*pane, "saveAsFAQ");
+    app.ExpectDialog("saveFAQ", [&](QWidget& picker) {
+        choose(picker, "自定义问题");
+        app.ExpectQuestion("常见问题已存在", Answer::Cancel);
+        Press(picker, "ok");
+        Press(picker, "cancel");
+    });
+    Press(*pane, "saveAsFAQ");
+    CFAQLibrary library;
+    ASSERT_TRUE(Succeeds(library.Load()));
+    EXPECT_THAT(library.GetRoot().GetSubCategories()[1]->GetEntries(),
+                ElementsAre(FAQEntity{.title = "自己的问题", .description = "说明", .score = "0.00"}));
+
+    app.ExpectDialog("selectFAQ", [&](QWidget& picker) {
+        choose(picker, "电气一次");
+        SaveScreenshot(picker, "select_faq");
+        Press(picker, "ok");
+    });
+    Press(*pane, "pickFAQ");
+    EXPECT_THAT(ColumnTexts(List(), "标题"), ElementsAre("带电距离不满足要求"));
+    EXPECT_EQ(Severity(), "严重问题");
+    EXPECT_EQ(Content().count('\n'), 1);
+    EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "5.00");
+}
+
+} // namespace
