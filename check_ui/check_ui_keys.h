@@ -13,12 +13,12 @@ inline const CString kNotCheckedText = u"该项未进行检测！"_s;
 namespace check_image {
 inline const CString kFile = u"check.bmp"_s;
 inline constexpr int kMarked = 0;
+inline constexpr int kUnmarked = 1;
 inline constexpr int kHasFindings = 2;
 } // namespace check_image
 
 namespace column_key {
 inline const CString kSerial = u"序号"_s;
-inline const CString kOperation = u"操作"_s;
 inline const CString kCategory = u"目录名称"_s;
 inline const CString kGroupName = u"名称"_s;
 } // namespace column_key

@@ -24,7 +24,10 @@ public:
         return int(m_listed.size());
     }
 
-    std::unique_ptr<IListDataSource> GetItem(int index) override { return std::make_unique<Source>(m_listed[index]); }
+    std::unique_ptr<IListDataSource> GetItem(int index) override { return std::make_unique<Source>(GetListed(index)); }
+
+protected:
+    KNode* GetListed(int index) const { return m_listed[index]; }
 
 private:
     std::vector<KNode*> m_listed;

@@ -1,5 +1,7 @@
 #include "plugin/entry.h"
 
+#include "check_ui/check_report_cmd.h"
+#include "check_ui/data_check_cmd.h"
 #include "host/platform/comand_base.h"
 #include "panels/panel_commands.h"
 #include "panels/update_objects.h"
@@ -25,6 +27,9 @@ void RegisterWithHost()
     objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
     objects.RegisterSingle<CAppStartImplXR>(u"APPSTARTSERVICE_XR"_s);
     objects.RegisterSingle<CAppStartImplYM>(u"APPSTARTSERVICE_YM"_s);
+    RegisterCommand<CBDDataCheckCmd>(u"CMD_BDDATACHECK"_s);
+    RegisterCommand<CCheckReportCmd>(u"CMD_CHECKREPORT"_s);
+    RegisterCommand<CSDDataCheckCmd>(u"CMD_SDDATACHECK"_s);
     RegisterCommand<CFileManagementCmd>(u"CMD_CHANGEFILEMANAGER"_s);
     RegisterCommand<ModelStructureCmd>(u"CMD_MODELLIST"_s);
     RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);

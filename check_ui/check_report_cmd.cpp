@@ -1,0 +1,56 @@
+#include "check_ui/check_report_cmd.h"
+
+#include "check_engine/data_check_manage.h"
+#include "check_ui/report/create_report_thread2.h"
+#include "check_ui/run_data_check.h"
+#include "host/business/solution/solution_tools.h"
+#include "host/business/update_services.h"
+#include "host/common_tools/threads/progress_agent.h"
+#include "host/common_tools/windows/user_prompts.h"
+#include "host/gis_view/high_light_manager.h"
+#include "plugin/solution_getters.h"
+
+namespace {
+
+bool EnsureResults(const IGim& item)
+{
+    CDataCheckManage& store = CDataCheckManage::GetInstance();
+    if ((store.IsChecked() && store.HasResults(&item)) || store.LoadCheckData(&item))
+        return true;
+    const bool isLine = IsLineProject(item.GetProject()->GetType());
+    return RunDataCheck({isLine ? GimRootType::Line : GimRootType::Substation, u"正在生成检测报告，请稍候..."_s});
+}
+
+CString MakeReportPath(const IGim& item)
+{
+    return GetGimItemDir(&item) + u"评审记录/附件/"_s + GetGimItemBaseName(&item) + u"数据检查报告.docx"_s;
+}
+
+void WriteReport(const IGim& item)
+{
+    ModalProgressInfo progress{.message = u"正在生成报告，请稍候..."_s, .value = 90};
+    CCreateReportThread2 thread({MakeReportPath(item), GetGimProjectType(&item)}, item);
+    CProgressAgent::RunThread(thread, progress, [&] { thread.Cancel(); });
+    if (!ReportFailure(thread.GetStatus()) || !thread.IsWritten())
+        return;
+    ShowMessage(u"相应的结果请在评审记录的附件中查看!"_s);
+    CallService(&IUpdateFileManager::RefreshFileManager);
+}
+
+} // namespace
+
+void CCheckReportCmd::Execute()
+{
+    if (!CBusinessCommonTools::CheckGims())
+        return;
+    GetHighLightManager().Reset();
+    CallService(&IUpdatePropertyBand::ClearProperty);
+    if (const std::vector<IGim*> items = GetCurSolutionGimList(); !items.empty())
+        CheckAndReport(items.front());
+}
+
+void CCheckReportCmd::CheckAndReport(const IGim* item)
+{
+    if (item && EnsureResults(*item))
+        WriteReport(*item);
+}
