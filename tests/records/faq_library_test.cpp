@@ -76,7 +76,15 @@ TEST_F(FAQPage, NamesNewThingsAndChecksEdits)
     Press(page, "addCategory");
     user.ExpectMessage("同级目录不能重名！");
     EditCell(tree, 1, "标题", " A ");
-    Press(page, "saveLibrary");
+
+    // Enter ends an edit; only then does it save.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page, 60'000));
+    DoubleClickCell(tree, 1, "标题");
+    QTest::keyClick(page.focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return page.focusWidget() == &tree; }));
+    EXPECT_TRUE(page.IsModified());
+    QTest::keyClick(&tree, Qt::Key_Return);
     EXPECT_FALSE(page.IsModified());
     page.ReloadLibrary();
     EXPECT_THAT(ColumnTexts(tree, "标题"), ElementsAre("A", "目录1"));
