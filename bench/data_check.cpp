@@ -6,9 +6,6 @@
 #include "tests/support/sandbox.h"
 
 #include <archive.h>
-#include <malloc.h>
-
-#include <fstream>
 
 using namespace test_support;
 
@@ -34,20 +31,6 @@ double BareUnpack(const CString& path)
     return size / kMegabyte;
 }
 
-/// Of the whole process, in megabytes.
-double PeakMemory(const std::function<void()>& work)
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    work();
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 void Check(GimRootType kind, const CString& path)
 {
     const CheckOutcome outcome = CDataCheckOperate(kind).RunChecks(path);
@@ -70,7 +53,7 @@ void Measure(const std::string& name, GimRootType kind, Defects defects)
     const CString quarter = WriteSample(kind, {defects, SampleSize::Quarter});
 
     const double memoryBudget = 2 * BareUnpack(large) + 200;
-    Report(name + "_memory_vs_budget", PeakMemory([&] { Check(kind, large); }) / memoryBudget);
+    Report(name + "_memory_vs_budget", PeakMegabytes([&] { Check(kind, large); }) / memoryBudget);
 
     // Taking turns lets a busy spell of the machine weigh on all three alike.
     constexpr int kRounds = 5;

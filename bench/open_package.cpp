@@ -8,9 +8,6 @@
 #include <QTemporaryDir>
 #include <archive.h>
 
-#include <fstream>
-#include <malloc.h>
-
 using namespace test_support;
 
 namespace {
@@ -61,19 +58,6 @@ double SecondsToOpen(const CString& path)
     return std::min({once(), once(), once()});
 }
 
-double PeakMegabytesToOpen(const CString& path)
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak of making the samples
-    const OpenPackage package(path);
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 void Measure(const std::string& name, CPackageBuilder (*make)(const SampleOptions&))
 {
     const QTemporaryDir folder;
@@ -81,7 +65,7 @@ void Measure(const std::string& name, CPackageBuilder (*make)(const SampleOption
     if (!make({.size = SampleSize::Large}).Write(large) || !make({.size = SampleSize::Quarter}).Write(quarter))
         qFatal("cannot write the samples");
 
-    Report("open_" + name + "_peak_megabytes", PeakMegabytesToOpen(large));
+    Report("open_" + name + "_peak_megabytes", PeakMegabytes([&] { const OpenPackage package(large); }));
     const double seconds = SecondsToOpen(large);
     Report("open_" + name + "_seconds", seconds);
     Report("open_" + name + "_over_unpack", seconds / Seconds([&] { Unpack(large); }));
