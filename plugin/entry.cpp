@@ -12,6 +12,7 @@
 #include "plugin/start/app_start_impl_gq.h"
 #include "records/document/word_operate.h"
 #include "records/pane/question_change_cmd.h"
+#include "scoring/score_commands.h"
 
 #include <string_view>
 
@@ -21,14 +22,17 @@ namespace {
 void RegisterWithHost()
 {
     CObjectFactory& objects = GetObjectFactory();
+    RegisterCommand<CIntellReviewLibCmd>(u"CMD_IntelligentReviewLib"_s);
     RegisterCommand<CQuestionChangeCmd>(u"CMD_CHANGEQUESTIONRECORD"_s);
     objects.RegisterSingle<CAppStartInterface>(u"APPSTARTSERVICE"_s);
     objects.RegisterSingle<CAppStartImplKQ>(u"APPSTARTSERVICE_KQ"_s);
     objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
     objects.RegisterSingle<CAppStartImplXR>(u"APPSTARTSERVICE_XR"_s);
     objects.RegisterSingle<CAppStartImplYM>(u"APPSTARTSERVICE_YM"_s);
+    RegisterCommand<CAssistScoreCmd>(u"CMD_ASSISTSCORE"_s);
     RegisterCommand<CBDDataCheckCmd>(u"CMD_BDDATACHECK"_s);
     RegisterCommand<CCheckReportCmd>(u"CMD_CHECKREPORT"_s);
+    RegisterCommand<CQualityScoreCmd>(u"CMD_QUALITYSCORE"_s);
     RegisterCommand<CSDDataCheckCmd>(u"CMD_SDDATACHECK"_s);
     RegisterCommand<CFileManagementCmd>(u"CMD_CHANGEFILEMANAGER"_s);
     RegisterCommand<ModelStructureCmd>(u"CMD_MODELLIST"_s);

@@ -27,6 +27,7 @@ struct CellData
     int image = -1; ///< an index into the control's image list
     QIcon icon;     ///< or an icon of the cell's own
     QColor color;   ///< of the text
+    QColor background;
     /// A box in front of the text, of two or three states. In a clickable column a click on it is a cell click.
     std::optional<Qt::CheckState> check;
 };

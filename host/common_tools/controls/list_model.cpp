@@ -151,6 +151,8 @@ QVariant CListModel::RoleValue(int role, const ListColumn& column, const CString
         return {};
     case Qt::ForegroundRole:
         return cell.color.isValid() ? QVariant(cell.color) : QVariant();
+    case Qt::BackgroundRole:
+        return cell.background.isValid() ? QVariant(cell.background) : QVariant();
     case Qt::TextAlignmentRole:
         return int(column.alignment | Qt::AlignVCenter);
     default:

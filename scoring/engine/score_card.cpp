@@ -1,0 +1,152 @@
+#include "scoring/engine/score_card.h"
+
+#include "check_engine/check_rule_files.h"
+#include "check_engine/data_check_manage.h"
+#include "plugin/solution_getters.h"
+#include "scoring/engine/score_table.h"
+#include "scoring/library/intell_score_lib_store.h"
+
+using toolkit::Failure;
+using toolkit::Status;
+
+namespace {
+
+const CString kIsTable = u"是否从规则库中导入"_s;
+
+CString GetScoreConfigPath()
+{
+    return GetCheckConfigPath() + u"三维设计评分/"_s;
+}
+
+ScoreStage GetStageCode(const CString& stageName)
+{
+    return stageName == stage_name::kPreliminary ? ScoreStage::Preliminary : ScoreStage::Construction;
+}
+
+const KNode* FindTemplateItems(const CString& templateName, GimRootType kind, ScoreStage stage)
+{
+    const KNode& templates = CIntellScoreLibStore::Instance().GetRoot(ScoreLibrary::Templates);
+    const KNode* catalog = templates.GetNode(int(GetTemplateNames().indexOf(templateName)));
+    if (!catalog)
+        return nullptr;
+    for (const KNode* node : catalog->GetNodeList())
+        if (node->GetTag() == int(stage) && node->GetData(library_key::kRootType).ToInt() == int(kind) &&
+            GetSubRoot(node))
+            return GetSubRoot(node);
+    return nullptr;
+}
+
+std::unique_ptr<KNode> BuildTable(const KNode& flattened)
+{
+    auto table = std::make_unique<CLevelNode>(flattened);
+    BuildLevelTree(flattened, CIntellScoreLibStore::kItemLevel, *table, false);
+    return table;
+}
+
+} // namespace
+
+QStringList GetTemplateNames()
+{
+    QStringList names;
+    for (const KNode* catalog : CIntellScoreLibStore::Instance().GetRoot(ScoreLibrary::Templates).GetNodeList())
+        names.append(catalog->GetText(library_key::kCatalog));
+    return names;
+}
+
+CScoreCard::CScoreCard(const IGim& item, GimRootType kind) : m_item(item), m_kind(kind)
+{
+    LoadInfoTemplate();
+    FillProjectInfo();
+}
+
+void CScoreCard::LoadInfoTemplate()
+{
+    toolkit::CXmlDocument document;
+    if (document.LoadFile(GetScoreConfigPath() + GetProjectTypeName() + u"三维评分.xml"_s))
+        if (const toolkit::CXmlElement* entries = document.GetRoot()->FindChild(u"proInfo"_s))
+            m_info->LoadFromXmlElm(*entries);
+    m_info->SetTag(score_tag::kProjectInfo);
+}
+
+void CScoreCard::FillProjectInfo()
+{
+    for (const CString& key : {info_key::kProject, info_key::kSingleProject})
+        m_info->SetData(key, m_item.GetProject()->GetName());
+
+    if (const KNode* header = CDataCheckManage::GetInstance().FindResult(&m_item, CheckModuleType::Header))
+        for (const CheckResultRow* row : header->GetNodeList())
+            if (row->GetText(row_key::kFieldName) == u"组织单位")
+                m_info->SetData(info_key::kDesigner, row->GetText(row_key::kFieldText));
+
+    const CString stationStage = m_item.GetGimRoot().GetBDStation().GetFamValue(u"设计阶段"_s);
+    const bool isConstruction = stationStage == u"施工图" || stationStage == u"竣工图";
+    m_info->SetData(info_key::kStage, isConstruction ? stage_name::kConstruction : stage_name::kPreliminary);
+    m_info->SetData(info_key::kTemplate, GetTemplateNames().value(0));
+}
+
+Status CScoreCard::Load()
+{
+    if (!QFileInfo::exists(GetScoreFile()))
+        return {};
+    KNode root;
+    if (Status loaded = root.LoadFromLargeXmdx(GetScoreFile()); !loaded)
+        return loaded;
+    for (const KNode* node : root.GetNodeList()) {
+        if (node->GetData(kIsTable).ToBool())
+            m_table = BuildTable(*node);
+        else if (node->GetTag() == score_tag::kProjectInfo)
+            m_info->CopyFrom(*node, false);
+    }
+    return {};
+}
+
+Status CScoreCard::Save() const
+{
+    KNode root;
+    root.InsertNode(m_info->Clone());
+    if (m_table) {
+        KNode* table = root.InsertNode(DeepCopyWithSubRoots(*m_table));
+        table->SetData(library_key::kLevel, 0);
+        table->SetData(kIsTable, true);
+        table->SetData(u"已评分"_s, 1);
+    }
+    return root.SaveToLargeXmdx(GetScoreFile());
+}
+
+Status CScoreCard::TakeTable(const CString& templateName, const CString& stageName)
+{
+    const KNode* items = FindTemplateItems(templateName, m_kind, GetStageCode(stageName));
+    if (!items)
+        return Failure{u"评分模板“%1”中没有%2%3阶段的评分表！"_s.arg(templateName, GetProjectTypeName(), stageName)};
+    m_table = BuildTable(*DeepCopyWithSubRoots(*items));
+    m_info->SetData(info_key::kTemplate, templateName);
+    m_info->SetData(info_key::kStage, stageName);
+    return {};
+}
+
+void CScoreCard::UpdateSelfScore()
+{
+    m_info->SetData(info_key::kTotal, toolkit::CStringToolkit::DblToStr(m_table ? SumScores(*m_table) : 0));
+}
+
+CString CScoreCard::GetProjectTypeName() const
+{
+    return m_kind == GimRootType::Line ? u"线路工程"_s : u"变电站工程"_s;
+}
+
+// The text in a score file does not get into paths.
+CString CScoreCard::GetDesignStage() const
+{
+    const bool isPreliminary = GetStageCode(m_info->GetText(info_key::kStage)) == ScoreStage::Preliminary;
+    return isPreliminary ? stage_name::kPreliminary : stage_name::kConstruction;
+}
+
+CString CScoreCard::GetScoreRulesPdf() const
+{
+    return GetScoreConfigPath() + u"%1三维%2评分细则.pdf"_s.arg(GetProjectTypeName(), GetDesignStage());
+}
+
+CString CScoreCard::GetScoreFile() const
+{
+    return GetGimItemDir(&m_item) + GetGimItemBaseName(&m_item) + u"三维设计评分.xmdx"_s;
+}

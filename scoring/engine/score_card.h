@@ -1,0 +1,46 @@
+// The scoring of one package: the project information and the score table, which is a copy of a template's. It is kept
+// in a file beside the package.
+#pragma once
+
+#include "host/data_model/k_node.h"
+#include "host/gim/gim_keys.h"
+#include "scoring/score_keys.h"
+
+class IGim;
+
+class CScoreCard
+{
+public:
+    /// Starts with what the package tells about its project, and without a table.
+    CScoreCard(const IGim& item, GimRootType kind);
+
+    /// Takes information and table from the score file, if there is one.
+    toolkit::Status Load();
+    toolkit::Status Save() const;
+
+    /// Replaces the table by the unscored one of a template and stage. A failure changes nothing.
+    toolkit::Status TakeTable(const CString& templateName, const CString& stageName);
+
+    KNode* GetTable() const { return m_table.get(); }
+    /// Its data are the entries of info_key.
+    KNode& GetInfo() const { return *m_info; }
+    void UpdateSelfScore();
+
+    /// "线路工程" or "变电站工程".
+    CString GetProjectTypeName() const;
+    CString GetDesignStage() const;
+    CString GetScoreRulesPdf() const;
+
+private:
+    void LoadInfoTemplate();
+    void FillProjectInfo();
+    CString GetScoreFile() const;
+
+    const IGim& m_item;
+    GimRootType m_kind;
+    std::unique_ptr<KNode> m_info = std::make_unique<KNode>();
+    std::unique_ptr<KNode> m_table;
+};
+
+/// The names of the templates, in the library's order.
+QStringList GetTemplateNames();

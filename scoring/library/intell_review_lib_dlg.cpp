@@ -1,0 +1,99 @@
+#include "scoring/library/intell_review_lib_dlg.h"
+
+#include "host/common_tools/controls/tab_container.h"
+#include "host/common_tools/windows/user_prompts.h"
+#include "host/views/tools/sel_tool_manager.h"
+#include "records/faq/faq_library_dlg.h"
+#include "scoring/library/intell_score_review_rule_dlg.h"
+#include "scoring/library/intell_score_templete_dlg.h"
+
+CIntellReviewLibDlg& GetIntellReviewLibDlg()
+{
+    static QPointer<CIntellReviewLibDlg> window;
+    if (!window)
+        window = new CIntellReviewLibDlg;
+    return *window;
+}
+
+CIntellReviewLibDlg::CIntellReviewLibDlg()
+    : CBaseDialog(u"reviewLibrary"_s, u"智能评审"_s), m_tabs(new CTabContainer(u"libraries"_s)),
+      m_templates(new C3DIntellScoreTempleteDlg), m_rules(new C3DIntellScoreReviewRuleDlg), m_faq(new CFAQLibraryDlg)
+{
+    setWindowFlags(Qt::Window);
+    m_tabs->InsertItem(u"三维智能评分模板库"_s, m_templates);
+    m_tabs->InsertItem(u"三维智能评审规则库"_s, m_rules);
+    m_tabs->InsertItem(u"常见问题库"_s, m_faq);
+    m_tabs->SetChangeGuard([this] { return OnTabChanging(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(m_tabs);
+    resize(1160, 680);
+}
+
+void CIntellReviewLibDlg::Show()
+{
+    showMaximized();
+    m_tabs->SetCurSel(TemplateTab);
+    // The question pane adds to the same library.
+    if (!m_faq->IsModified())
+        m_faq->ReloadLibrary();
+}
+
+void CIntellReviewLibDlg::reject()
+{
+    CSelToolManager::Instance().UninstallSelectTool();
+    if (ConfirmSavePage())
+        CBaseDialog::reject();
+}
+
+void CIntellReviewLibDlg::OnCloseRequest()
+{
+    if (ConfirmSavePage())
+        delete this;
+    else
+        show();
+}
+
+bool CIntellReviewLibDlg::OnTabChanging()
+{
+    if (!ConfirmSavePage())
+        return false;
+    m_templates->FocusFirstRows();
+    m_rules->FocusFirstRows();
+    m_faq->FocusFirstRows();
+    return true;
+}
+
+bool CIntellReviewLibDlg::ConfirmSavePage()
+{
+    switch (m_tabs->GetCurSel()) {
+    case TemplateTab:
+        return ConfirmSave(*m_templates, u"模板库已修改，是否保存？"_s);
+    case RuleTab:
+        m_rules->CancelRuleEdit();
+        return ConfirmSave(*m_rules, u"规则库已修改，是否保存？"_s);
+    default:
+        return ConfirmSaveFaq();
+    }
+}
+
+bool CIntellReviewLibDlg::ConfirmSave(CLibraryPage& page, const CString& question)
+{
+    if (!page.IsModified())
+        return true;
+    const Answer answer = AskYesNoCancel(question);
+    if (answer == Answer::No)
+        page.Reload();
+    return answer == Answer::Yes ? page.Save() : answer == Answer::No;
+}
+
+bool CIntellReviewLibDlg::ConfirmSaveFaq()
+{
+    if (!m_faq->IsModified())
+        return true;
+    const Answer answer = AskYesNoCancel(u"常见问题库已修改，是否保存？"_s);
+    if (answer == Answer::No)
+        m_faq->ReloadLibrary();
+    return answer == Answer::Yes ? m_faq->SaveIfModified() : answer == Answer::No;
+}

@@ -1,0 +1,226 @@
+#include "scoring/library/intell_score_lib_store.h"
+
+#include "host/toolkit/path_config.h"
+#include "host/toolkit/paths.h"
+#include "host/toolkit/xml_document.h"
+#include "scoring/score_keys.h"
+
+using namespace toolkit;
+using enum ScoreLibrary;
+
+namespace {
+
+using Catalogs = std::vector<std::unique_ptr<KNode>>;
+
+const CString kXml = u".xml"_s;
+const CString kDuplicateName = u"导入重名文件，请修改模板库名称后重新导入！"_s;
+constexpr qint64 kLargestArchive = 256 << 20;
+
+CString GetStandardFile(ScoreLibrary kind)
+{
+    return kind == Templates ? u"三维智能评分模板.xml"_s : u"三维智能评审规则.xml"_s;
+}
+
+bool IsStandard(const KNode* catalog)
+{
+    return catalog->GetData(library_key::kIsStandard).ToBool();
+}
+
+/// Nothing for a file that is damaged, and for a template file that does not hold exactly one catalogue.
+std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, const CString& name, bool isStandard)
+{
+    CXmlDocument document;
+    if (!document.Load(file))
+        return std::nullopt;
+    KNode flattened, root;
+    flattened.LoadFromXmlElm(*document.GetRoot());
+    const int level =
+        kind == Templates ? CIntellScoreLibStore::kTemplateLevel : CIntellScoreLibStore::kRuleCatalogLevel;
+    BuildLevelTree(flattened, level, root, isStandard);
+    if (kind == Templates) {
+        if (root.GetNodeCount() != 1)
+            return std::nullopt;
+        root.GetNode(0)->SetData(library_key::kCatalog, name);
+    }
+    return root.RemoveAllNode();
+}
+
+Result<Catalogs> ReadArchivedCatalogs(const CString& path, ScoreLibrary kind)
+{
+    const Failure wrongFormat{u"文件格式不正确！"_s};
+    if (!HasExtension(path, CIntellScoreLibStore::GetExtension(kind)))
+        return wrongFormat;
+    const Result<QByteArray> archive = ReadFile(path);
+    if (!archive)
+        return Failure{u"文件已占用！"_s};
+    const auto entries = ReadArchive(*archive, {.maxBytes = kLargestArchive});
+    if (!entries)
+        return entries.Error();
+
+    Catalogs catalogs;
+    for (const ArchiveEntry& entry : *entries) {
+        if (entry.isFolder || !HasExtension(entry.name, kXml))
+            continue;
+        std::optional<Catalogs> read = ReadCatalogs(entry.data, kind, GetFileBaseName(path), false);
+        if (!read)
+            return wrongFormat;
+        std::ranges::move(*read, std::back_inserter(catalogs));
+    }
+    if (catalogs.empty())
+        return Failure{u"文件为空！"_s};
+    return catalogs;
+}
+
+ArchiveEntry ToFile(ScoreLibrary kind, const KNode& node, const CString& templateName)
+{
+    std::unique_ptr<KNode> flattened = DeepCopyWithSubRoots(node);
+    if (kind == Templates) {
+        auto root = std::make_unique<KNode>();
+        root->InsertNode(std::move(flattened));
+        flattened = std::move(root);
+    }
+    CXmlDocument document;
+    flattened->SaveToXmlElm(*document.GetRoot());
+    return {kind == Templates ? templateName + kXml : GetStandardFile(kind), document.ToBytes()};
+}
+
+Status RequirePlainName(const CString& name)
+{
+    return IsPlainName(name) ? Status() : Failure{u"“%1”不能用作模板库名称！"_s.arg(name)};
+}
+
+/// A file that is in the way could not be loaded, and may still be mended by hand.
+Status AddFile(const CString& folder, const ArchiveEntry& file)
+{
+    if (Status plain = RequirePlainName(file.name); !plain)
+        return plain;
+    const CString path = folder + file.name;
+    if (QFileInfo::exists(path) && !QFile::rename(path, path + u'.' + NewGuid() + u".bak"_s))
+        return Failure{u"无法写入“%1”！"_s.arg(path)};
+    return ReplaceFile(path, file.data);
+}
+
+} // namespace
+
+CIntellScoreLibStore& CIntellScoreLibStore::Instance()
+{
+    static CIntellScoreLibStore store;
+    return store;
+}
+
+CString CIntellScoreLibStore::GetKindName(ScoreLibrary kind)
+{
+    return kind == Templates ? u"三维智能评分模板"_s : u"三维智能评分规则"_s;
+}
+
+CString CIntellScoreLibStore::GetExtension(ScoreLibrary kind)
+{
+    return kind == Templates ? u".qrtlznpf"_s : u".qrtlpfgzk"_s;
+}
+
+CString CIntellScoreLibStore::GetFolder(ScoreLibrary kind)
+{
+    return CPathConfig::GetResourceLibraryPath() + GetKindName(kind) + u"库/"_s;
+}
+
+Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
+{
+    Library& library = GetLibrary(kind);
+    library.root.RemoveAllNode();
+    library.loadedFiles.clear();
+
+    QStringList damaged;
+    for (const CString& path : ReadDirectory(GetFolder(kind), Depth::Children, u'*' + kXml)) {
+        const CString name = GetFileLogicName(path);
+        const bool isStandard = name == GetStandardFile(kind);
+        const Result<QByteArray> file = ReadFile(path);
+        auto catalogs = file ? ReadCatalogs(*file, kind, GetFileBaseName(path), isStandard) : std::nullopt;
+        if (!catalogs) {
+            damaged.append(path);
+            continue;
+        }
+        library.loadedFiles.append(name);
+        const int position = isStandard && kind == Templates ? KNode::kFront : KNode::kAppend;
+        for (std::unique_ptr<KNode>& catalog : *catalogs)
+            library.root.InsertNode(std::move(catalog), position);
+    }
+    return damaged.isEmpty() ? Status() : Failure{u"以下文件无法读取，未能载入：\n"_s + damaged.join(u'\n')};
+}
+
+std::vector<ArchiveEntry> CIntellScoreLibStore::ToFiles(ScoreLibrary kind)
+{
+    if (kind == Rules)
+        return {ToFile(kind, GetRoot(kind), {})};
+    std::vector<ArchiveEntry> files;
+    for (const KNode* catalog : GetRoot(kind).GetNodeList())
+        files.push_back(ToFile(kind, *catalog, catalog->GetText(library_key::kCatalog)));
+    return files;
+}
+
+Status CIntellScoreLibStore::SaveFolder(ScoreLibrary kind)
+{
+    Library& library = GetLibrary(kind);
+    const CString folder = GetFolder(kind);
+    QStringList written;
+    const Status saved = ReplaceFolderWith(folder, [&](const CString& newFolder) -> Status {
+        if (Status copied = QFileInfo::exists(folder) ? CopyDirectory(folder, newFolder) : Status(); !copied)
+            return copied;
+        for (const CString& name : library.loadedFiles)
+            QFile::remove(newFolder + name);
+        for (const ArchiveEntry& file : ToFiles(kind)) {
+            if (Status added = AddFile(newFolder, file); !added)
+                return added;
+            written.append(file.name);
+        }
+        return {};
+    });
+    if (saved)
+        library.loadedFiles = written;
+    return saved;
+}
+
+Status CIntellScoreLibStore::ImportArchive(const CString& path, ScoreLibrary kind,
+                                           const std::function<bool()>& mayClear)
+{
+    Result<Catalogs> catalogs = ReadArchivedCatalogs(path, kind);
+    if (!catalogs)
+        return catalogs.Error();
+    if (kind == Templates) {
+        if (catalogs->size() > 1)
+            return Failure{kDuplicateName};
+        if (Status room = MakeRoomForTemplate(GetFileBaseName(path), mayClear); !room)
+            return room;
+    }
+    for (std::unique_ptr<KNode>& catalog : *catalogs)
+        GetRoot(kind).InsertNode(std::move(catalog));
+    return {};
+}
+
+Status CIntellScoreLibStore::MakeRoomForTemplate(const CString& name, const std::function<bool()>& mayClear)
+{
+    if (Status plain = RequirePlainName(name); !plain)
+        return plain;
+    const KNode& root = GetRoot(Templates);
+    const bool clears = root.GetNodeCount() > 1 && mayClear();
+
+    std::vector<KNode*> leaving;
+    for (KNode* catalog : root.GetNodeList()) {
+        if (clears && !IsStandard(catalog))
+            leaving.push_back(catalog);
+        else if (catalog->GetText(library_key::kCatalog) == name)
+            return Failure{kDuplicateName};
+    }
+    for (KNode* catalog : leaving)
+        catalog->RemoveFromParent();
+    return {};
+}
+
+Status CIntellScoreLibStore::ExportArchive(const CString& path, ScoreLibrary kind, const KNode& node)
+{
+    const CString name = GetFileBaseName(path);
+    if (Status plain = RequirePlainName(name); !plain)
+        return plain;
+    const Result<QByteArray> archive = WriteArchive(ArchiveFormat::Zip, {ToFile(kind, node, name)});
+    const Status written = archive ? ReplaceFile(path, *archive) : archive.Error();
+    return written ? Status() : Failure{u"压缩失败！\n"_s + written.Reason()};
+}

@@ -1,0 +1,225 @@
+// Scoring a package in the dialog, and the sheet that it exports.
+#include "tests/scoring/score_fixture.h"
+
+#include "check_engine/data_check_manage.h"
+#include "host/toolkit/xml_document.h"
+#include "plugin/solution_getters.h"
+#include "tests/support/app_driver.h"
+#include "tests/support/office_files.h"
+#include "tests/support/packages/sample_packages.h"
+
+#include <QLabel>
+
+using namespace test_support;
+
+namespace {
+
+const CString kSaveQuestion = "评分数据有修改，是否保存？";
+const CString kEmptyScore = "有得分项为空，请先填写全部得分项!";
+
+/// In place of the standard template: one group with the items A, B and C, for a line's preliminary design only.
+void InstallSmallTemplate()
+{
+    KNode file;
+    KNode* stage = AddNode(*AddNode(file, 0, {}), 2, {{"GimRootType", 1}});
+    KNode* group = AddNode(*stage, 11, {{"Level", 1}, {"评价项目", "组"}, {"分值", 25}});
+    const std::tuple<const char*, int, const char*, double> items[] = {
+        {"A", 10, "CHECKMODEL", 1.5}, {"B", 10, "CHECKARRTI", 0.5}, {"C", 5, "CHECKCROSS", 1}};
+    for (const auto& [title, points, code, deduction] : items)
+        AddNode(*AddNode(*group, 11, {{"Level", 1}, {"评价项目", title}, {"分值", points}}), 1,
+                {{"Level", 2}, {"规则", code}, {"模型名称", "杆塔"}, {"扣分值", deduction}, {"扣分说明", code}});
+    AddNode(*stage, 40, {{"Level", 1}, {"评价项目", "附注"}, {"说明", "不计分"}});
+
+    toolkit::CXmlDocument document;
+    file.SaveToXmlElm(*document.GetRoot());
+    WriteTestFile(Store().GetFolder(ScoreLibrary::Templates) + "三维智能评分模板.xml", document.ToBytes());
+}
+
+class ScoreDialog : public testing::Test
+{
+protected:
+    void OpenDialog()
+    {
+        app.ExpectDialog("gimSelect", [](QWidget& picker) {
+            SaveScreenshot(picker, "gim_select");
+            Press(picker, "ok");
+        });
+        app.RunCommand("CMD_ASSISTSCORE");
+        dialog = &Find(app.Frame(), "assistScore");
+    }
+
+    void OpenSmallExample()
+    {
+        InstallSmallTemplate();
+        folder = app.OpenProject(MakeSampleLine());
+        Results results;
+        for (int row = 0; row < 3; ++row)
+            results.Add(300, {}, 2400);
+        results.Add(1700, {{"公共属性", "a;b"}});
+        results.Add(1700, {{"公共属性", "b"}, {"工程值缺失", "c"}});
+        CDataCheckManage::GetInstance().SetResults(GetCurSolutionGimList().front(), results.RemoveAllNode());
+        CDataCheckManage::GetInstance().SetChecked(true);
+        OpenDialog();
+    }
+
+    CTreeListCtrl& List(const CString& name) { return Find<CTreeListCtrl>(*dialog, name); }
+    QStringList Scores() { return ColumnTexts(List("scores"), "得分"); }
+    CString ScoreOf(const CString& item) { return Scores()[RowOf(List("scores"), item)]; }
+    void SetScore(const CString& item, const CString& text)
+    {
+        EditCell(List("scores"), RowOf(List("scores"), item), "得分", text);
+    }
+    CString Total() { return ColumnTexts(List("projectInfo"), "内容2").last(); }
+    bool IsClosed() { return !dialog || !dialog->isVisible(); }
+    CString SheetPath() const { return folder + "评审记录/附件/模型三维设计评分表.xlsx"; }
+
+    void ToggleRuleOfA(const CString& button)
+    {
+        app.ExpectDialog("ruleReset", [button](QWidget& picker) {
+            ClickCell(Find<CTreeListCtrl>(picker, "rules"), 0, "选择");
+            Press(picker, button);
+        });
+        ClickCell(List("scores"), 1, "扣分原因");
+    }
+
+    QStringList ExportSheet()
+    {
+        app.ExpectMessage("相应的结果请在评审记录的附件中查看!");
+        Press(*dialog, "exportSheet");
+        return TextByLibreOffice(SheetPath()).split(u'\n');
+    }
+
+    AppDriver app;
+    CString folder;
+    QPointer<QWidget> dialog;
+};
+
+TEST_F(ScoreDialog, DeductsTakesScoresByHandAndExportsThem)
+{
+    OpenSmallExample();
+    EXPECT_THAT(Scores(), ElementsAre("14", "5.5", "8.5", ""));
+    app.ExpectMessage(kEmptyScore);
+    Press(*dialog, "ok");
+
+    app.ExpectMessage("得分不能超过该项分值，请重新输入!");
+    SetScore("C", "5.1");
+    for (const char* text : {"-1", "3分", "nan"}) {
+        app.ExpectMessage("得分必须是不小于0的数字");
+        SetScore("C", text);
+    }
+    SetScore("C", "5");
+    EXPECT_EQ(Total(), "19");
+    EditCell(List("scores"), 3, "扣分原因", "已核对");
+    EditCell(List("projectInfo"), 1, "内容1", "业主");
+
+    EXPECT_THAT(ExportSheet(),
+                ElementsAre("线路工程三维设计评分表（初步设计）,,,,,", "输变电工程名称,,工程,,,",
+                            "单项工程名称,,工程,,,", "业主单位名称,,业主,,,", "设计单位名称,,,,,", "评审单位名称,,,,,",
+                            "设计单位自评分,,19,,,", "序号,评价项目,分值,评分标准,得分,扣分原因", ",组,25,,19,",
+                            ",A,10,,5.5,CHECKMODEL", ",B,10,,8.5,CHECKARRTI", ",C,5,,5,已核对",
+                            ",附注,不计分,,三维设计成效：,", ""));
+
+    ASSERT_TRUE(QFile::remove(SheetPath()) && QDir().mkdir(SheetPath()));
+    app.ExpectMessage("模型三维设计评分表.xlsx已打开！请关闭后重试！");
+    Press(*dialog, "viewSheet");
+    EXPECT_THAT(app.OpenedDocuments(), IsEmpty());
+}
+
+TEST_F(ScoreDialog, KeepsTheChoiceOfRulesUntilARefresh)
+{
+    OpenSmallExample();
+    SetScore("C", "4");
+    ToggleRuleOfA("cancel");
+    EXPECT_EQ(ScoreOf("A"), "5.5");
+    ToggleRuleOfA("ok");
+    EXPECT_THAT(Scores(), ElementsAre("22.5", "10.0", "8.5", "4"));
+
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    OpenDialog();
+    EXPECT_THAT(Scores(), ElementsAre("22.5", "10.0", "8.5", "4"));
+    app.ExpectQuestion("即将刷新全部三维评分数据", Answer::Yes);
+    Press(*dialog, "refreshScores");
+    EXPECT_THAT(Scores(), ElementsAre("14", "5.5", "8.5", ""));
+
+    app.ExpectQuestion(kSaveQuestion, Answer::Yes);
+    app.ExpectMessage(kEmptyScore);
+    dialog->close();
+    EXPECT_FALSE(IsClosed());
+}
+
+TEST_F(ScoreDialog, LosesNoScoreUnasked)
+{
+    OpenSmallExample();
+    SetScore("C", "4");
+    EditCell(List("projectInfo"), 1, "内容2", "初步设计");
+    EditCell(List("projectInfo"), 2, "内容2", "三维智能评分模板");
+    app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
+    app.ExpectMessage("没有线路工程施工图设计阶段的评分表");
+    EditCell(List("projectInfo"), 1, "内容2", "施工图设计");
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[1], "初步设计");
+    EXPECT_EQ(ScoreOf("C"), "4");
+
+    ASSERT_TRUE(QDir().mkdir(folder + "模型三维设计评分.xmdx"));
+    app.ExpectMessage("无法写入");
+    Press(*dialog, "ok");
+    app.ExpectQuestion(kSaveQuestion, Answer::Cancel);
+    app.CloseProject();
+    ASSERT_TRUE(GetCurProject() && !IsClosed());
+    app.ExpectQuestion(kSaveQuestion, Answer::No);
+    app.CloseProject();
+    EXPECT_FALSE(GetCurProject() || dialog);
+}
+
+TEST_F(ScoreDialog, ScoresTheSampleLine)
+{
+    folder = app.OpenProject(MakeSampleLine({Defects::Some}));
+    OpenDialog();
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容1")[2], MakeSampleLine().Header().organisation);
+    EXPECT_EQ(ScoreOf("杆塔属性"), "7.0");
+    EXPECT_EQ(ScoreOf("杆塔基础"), "7.5");
+    EXPECT_EQ(ScoreOf("GIM文件质量"), "0.0");
+    EXPECT_EQ(ScoreOf("交叉跨越校验"), "");
+    EXPECT_TRUE(List("attributes").isVisible());
+    SaveScreenshot(*dialog, "score_line");
+
+    const int scoreWidth = List("scores").width();
+    ClickCell(List("scores"), RowOf(List("scores"), "GIM文件质量"), "评价项目");
+    EXPECT_FALSE(List("statistics").isVisible());
+    EXPECT_TRUE(Eventually([&] { return std::abs(List("scores").width() - scoreWidth) <= 1; }));
+    SaveScreenshot(*dialog, "score_line_narrow");
+
+    app.ExpectDialog("ruleReset", [](QWidget& picker) {
+        SaveScreenshot(picker, "rule_reset");
+        Press(picker, "cancel");
+    });
+    ClickCell(List("scores"), RowOf(List("scores"), "导线"), "规则");
+    SaveScreenshot(*dialog, "score_line_wires");
+
+    app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
+    EditCell(List("projectInfo"), 1, "内容2", "施工图设计");
+    EXPECT_EQ(ScoreOf("杆塔属性"), "9.0");
+    emit Find<QLabel>(*dialog, "scoreRules").linkActivated({});
+    Press(*dialog, "viewSheet");
+    ASSERT_EQ(app.OpenedDocuments().size(), 2);
+    EXPECT_TRUE(app.OpenedDocuments()[0].endsWith("线路工程三维施工图设计评分细则.pdf"));
+    EXPECT_EQ(app.OpenedDocuments()[1], SheetPath());
+}
+
+TEST_F(ScoreDialog, ScoresTheSampleSubstation)
+{
+    folder = app.OpenProject(MakeSampleSubstation({Defects::Some}));
+    WriteTestFile(folder + "模型三维设计评分.xmdx", "damaged");
+    app.ExpectMessage("模型三维设计评分.xmdx");
+    OpenDialog();
+    EXPECT_EQ(ScoreOf("变压器"), "8.0");
+    EXPECT_EQ(ScoreOf("导体及绝缘子"), "5.0");
+    SaveScreenshot(*dialog, "score_substation");
+
+    const QStringList sheet = ExportSheet();
+    EXPECT_EQ(sheet[0], "变电站工程三维设计评分表（施工图设计）,,,,,");
+    EXPECT_EQ(sheet[6], "设计单位自评分,," + Total() + ",,,");
+    EXPECT_THAT(sheet.filter(",5,导体及绝缘子模型文件缺失；导体及绝缘子属性不完整"), testing::SizeIs(1));
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The scoring libraries: their files, and the window in which they are kept.
+#include "tests/scoring/score_fixture.h"
+
+#include "tests/support/app_driver.h"
+#include "tests/support/packages/sample_packages.h"
+
+using enum ScoreLibrary;
+
+namespace {
+
+const CString kStandard = "三维智能评分模板";
+const CString kCommand = "CMD_IntelligentReviewLib";
+
+CString WriteZip(const CString& name, const std::vector<toolkit::ArchiveEntry>& entries)
+{
+    return WriteTestFile(NewTestFolder() + name, *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, entries));
+}
+
+QStringList FilesOf(ScoreLibrary kind)
+{
+    return QDir(Store().GetFolder(kind)).entryList(QDir::Files);
+}
+
+TEST(ScoreLibrary, LoadsLevelsAndDropsStoredAddresses)
+{
+    WriteTestFile(Store().GetFolder(Templates) + "A.xml", R"(<Document><Node>
+        <Data key="CataLog" value="../../外面"/> <Data key="子根节点" value="140737488355328"/>
+        <Node tag="2"/> <Node tag="11"><Data key="Level" value="1"/></Node> <Node><Data key="Level" value="2"/></Node>
+        </Node></Document>)");
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+
+    ASSERT_THAT(TextsOf(Store().GetRoot(Templates), {"CataLog", "标准库"}), ElementsAre(kStandard + " 1", "A 0"));
+    const KNode* catalog = Store().GetRoot(Templates).GetNode(1);
+    EXPECT_FALSE(catalog->HasData("子根节点"));
+    EXPECT_THAT(catalog->GetAllNode(), ElementsAre(catalog->FindSubNode(2)));
+    EXPECT_THAT(GetSubRoot(catalog)->GetAllNode(), ElementsAre(GetSubRoot(catalog)->FindSubNode(11)));
+}
+
+TEST(ScoreLibrary, SavingKeepsTheFilesThatDidNotLoad)
+{
+    const CString damaged = WriteTestFile(Store().GetFolder(Templates) + "损坏.xml", "<Document>");
+    EXPECT_TRUE(Store().Reload(Templates).Reason().contains("损坏.xml"));
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+    EXPECT_EQ(ReadTestFile(damaged), "<Document>");
+
+    WriteTestFile(Store().GetFolder(Rules) + "三维智能评审规则.xml", "<Document>");
+    EXPECT_FALSE(Store().Reload(Rules));
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Rules)));
+    EXPECT_EQ(ReadTestFile(Store().GetFolder(Rules) + FilesOf(Rules).filter(".bak").value(0)), "<Document>");
+
+    Store().GetRoot(Templates).GetNode(0)->SetData("CataLog", "../外面");
+    EXPECT_FALSE(Store().SaveFolder(Templates));
+    EXPECT_THAT(FilesOf(Templates), ElementsAre(kStandard + ".xml", "损坏.xml"));
+}
+
+TEST(ScoreLibrary, ARefusedImportChangesNothing)
+{
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    const QByteArray sound = "<Document><Node/></Document>";
+    const auto import = [](const CString& path) { return Store().ImportArchive(path, Templates, [] { return true; }); };
+    ASSERT_TRUE(Succeeds(import(WriteZip("甲.QRTLZNPF", {{"a.xml", sound}}))));
+
+    const std::pair<CString, CString> refusals[] = {
+        {WriteZip("乙.zip", {{"a.xml", sound}}), "文件格式不正确！"},
+        {NewTestFolder() + "乙.qrtlznpf", "文件已占用！"},
+        {WriteZip("乙.qrtlznpf", {{"a.txt", sound}}), "文件为空！"},
+        {WriteZip("乙.qrtlznpf", {{"a.xml", sound}, {"b.xml", "<Doc"}}), "文件格式不正确！"},
+        {WriteZip("乙.qrtlznpf", {{"a.xml", sound}, {"b.xml", sound}}), "导入重名文件"},
+        {WriteZip(kStandard + ".qrtlznpf", {{"a.xml", sound}}), "导入重名文件"},
+        {WriteZip("...qrtlznpf", {{"a.xml", sound}}), "不能用作模板库名称"},
+        {WriteZip("乙.qrtlznpf", {{"../a.xml", sound}}), ""},
+        {WriteTestFile(NewTestFolder() + "乙.qrtlznpf", "PK\3\4 damaged"), ""},
+    };
+    for (const auto& [path, reason] : refusals) {
+        const toolkit::Status imported = import(path);
+        EXPECT_TRUE(!imported && imported.Reason().contains(reason)) << path << ' ' << imported.Reason();
+        EXPECT_THAT(CatalogNames(Templates), ElementsAre(kStandard, "甲"));
+    }
+}
+
+class LibraryWindow : public testing::Test
+{
+protected:
+    LibraryWindow()
+    {
+        app.OpenProject(test_support::MakeSampleLine());
+        app.RunCommand(kCommand);
+        window = &Find(app.Frame(), "reviewLibrary");
+    }
+
+    CTreeListCtrl& List(const CString& name) { return Find<CTreeListCtrl>(*window, name); }
+    void Select(const CString& list, const CString& text) { ASSERT_TRUE(List(list).SetFocusItemByCString(text)); }
+    bool IsEnabled(const CString& button) { return Find(*window, button).isEnabled(); }
+
+    void PressWithFile(const CString& button, const CString& path)
+    {
+        app.ExpectFilePicker(path);
+        Press(*window, button);
+    }
+
+    AppDriver app;
+    QPointer<QWidget> window;
+};
+
+TEST_F(LibraryWindow, ExchangesTemplatesAndEntersRules)
+{
+    SaveScreenshot(*window, "library_templates");
+    EXPECT_FALSE(IsEnabled("importTemplate") || IsEnabled("enterRules"));
+    ClickCell(List("catalogs"), 0, "CataLog");
+    EXPECT_FALSE(IsEnabled("deleteTemplate"));
+
+    const CString archive = NewTestFolder() + "甲.qrtlznpf";
+    app.ExpectMessage("三维智能评分模板导出成功！");
+    PressWithFile("exportTemplate", archive);
+    PressWithFile("importTemplate", archive);
+    app.ExpectQuestion("是否清空库导入？", Answer::No);
+    app.ExpectMessage("导入重名文件");
+    PressWithFile("importTemplate", archive);
+    app.ExpectQuestion("是否清空库导入？", Answer::Yes);
+    PressWithFile("importTemplate", archive);
+    ASSERT_THAT(CatalogNames(Templates), ElementsAre(kStandard, "甲"));
+
+    ClickCell(List("catalogs"), RowOf(List("catalogs"), "甲") + 1, "CataLog");
+    Select("items", "杆塔模型");
+    app.ExpectDialog("ruleSelect", [](QWidget& picker) {
+        auto& rules = Find<CTreeListCtrl>(picker, "rules");
+        SaveScreenshot(picker, "rule_select");
+        EXPECT_THAT(ColumnTexts(rules, "选择").first(3), ElementsAre("1", "1", "0"));
+        ClickCell(rules, 0, "选择");
+        ClickCell(rules, 2, "选择");
+        Press(picker, "ok");
+    });
+    Press(*window, "enterRules");
+    EXPECT_THAT(ColumnTexts(List("itemRules"), "编号"), ElementsAre("SD-02", "SD-03"));
+
+    app.ExpectQuestion("模板库已修改，是否保存？", Answer::Yes);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_THAT(FilesOf(Templates), ElementsAre(kStandard + ".xml", "甲.xml"));
+    EXPECT_TRUE(ReadTestFile(Store().GetFolder(Templates) + "甲.xml").count("SD-03") == 3);
+
+    app.RunCommand(kCommand);
+    Select("catalogs", "甲");
+    app.ExpectQuestion("请确认是否删除该项记录及子记录", Answer::Yes);
+    Press(*window, "deleteTemplate");
+    app.ExpectQuestion("模板库已修改，是否保存？", Answer::Yes);
+    ClickTab(*window, "常见问题库");
+    EXPECT_THAT(FilesOf(Templates), ElementsAre(kStandard + ".xml"));
+}
+
+TEST_F(LibraryWindow, ValidatesRulesAndExchangesThem)
+{
+    ClickTab(*window, "三维智能评审规则库");
+    SaveScreenshot(*window, "library_rules");
+    const std::array<CString, 3> refusals[] = {
+        {"编号", " ", "编号不能为空！"},           {"编号", "SD-01", "编码已存在，不允许重名！"},
+        {"扣分值", " ", "扣分值不能为空！"},       {"扣分值", "0.005", "请输入大于0的扣分值！"},
+        {"扣分值", "多", "请输入大于0的扣分值！"},
+    };
+    for (const auto& [column, text, message] : refusals) {
+        app.ExpectMessage(message);
+        EditCell(List("rules"), 0, column, text);
+    }
+    EditCell(List("rules"), 0, "编号", "BD-01");
+    EditCell(List("rules"), 0, "扣分值", " 0.01 ");
+    EXPECT_EQ(ColumnTexts(List("rules"), "扣分值").first(), "0.01");
+
+    const CString archive = NewTestFolder() + "规则.qrtlpfgzk";
+    app.ExpectMessage("三维智能评分规则导出成功！");
+    PressWithFile("exportRules", archive);
+    app.ExpectQuestion("规则库已修改，是否保存？", Answer::No);
+    ClickTab(*window, "常见问题库");
+    ClickTab(*window, "三维智能评审规则库");
+    EXPECT_EQ(ColumnTexts(List("rules"), "扣分值").first(), "20");
+
+    PressWithFile("importRules", archive);
+    app.ExpectQuestion("请确认是否删除该项记录及子记录", Answer::Yes);
+    Press(*window, "deleteRules");
+    EXPECT_THAT(ColumnTexts(List("catalogs"), "CataLog"), ElementsAre("变电", "输电", "变电"));
+    app.ExpectQuestion("规则库已修改，是否保存？", Answer::Yes);
+    window->close();
+    EXPECT_EQ(ReadTestFile(Store().GetFolder(Rules) + FilesOf(Rules).first()).count("BD-01"), 2);
+}
+
+TEST_F(LibraryWindow, KeepsUnsavedWorkWhileHiddenAndAsksBeforeTheProjectCloses)
+{
+    ClickTab(*window, "常见问题库");
+    const int categories = List("faqCategories").GetTotalRowCount();
+    List("faqCategories").SetFocusItem(0);
+    Press(*window, "addCategory");
+    SaveScreenshot(*window, "library_faq");
+
+    app.RunCommand(kCommand);
+    EXPECT_FALSE(window->isVisible());
+    app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::Cancel);
+    app.RunCommand(kCommand);
+    EXPECT_EQ(List("faqCategories").GetTotalRowCount(), categories + 1);
+
+    app.RunCommand(kCommand);
+    app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::Cancel);
+    app.CloseProject();
+    ASSERT_TRUE(window && window->isVisible());
+    app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::No);
+    app.CloseProject();
+    EXPECT_FALSE(window);
+}
+
+} // namespace
