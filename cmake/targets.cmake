@@ -22,10 +22,10 @@ endfunction()
 function(brindlex_precompile target header_set)
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
     target_precompile_headers(${target} REUSE_FROM headers_${header_set})
-    # Without this, CMake 3.25 overlooks a header with Q_OBJECT that is added to an existing build.
-    get_target_property(headers ${target} SOURCES)
-    list(FILTER headers INCLUDE REGEX "^/.*\\.h$")
-    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS "${headers}")
+    # AUTOMOC looks at a newly globbed header only after one of the folder's CMake files has changed, so one does.
+    get_target_property(sources ${target} SOURCES)
+    file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
 endfunction()
 
 # Makes the current folder the shared library host_<folder>; the remaining arguments go to target_link_libraries.

@@ -102,6 +102,7 @@ Status Render(const CString& source, const CString& output)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false"); // a build often has no desktop session, which Qt remarks on
     const QGuiApplication application(argc, argv);
     QIcon::setThemeSearchPaths({u"/usr/share/icons"_s});
     QIcon::setThemeName(u"breeze"_s);
