@@ -13,6 +13,7 @@
 #include "records/document/word_operate.h"
 #include "records/pane/question_change_cmd.h"
 #include "scoring/score_commands.h"
+#include "terrain/terrain_commands.h"
 
 #include <string_view>
 
@@ -24,6 +25,8 @@ void RegisterWithHost()
     CObjectFactory& objects = GetObjectFactory();
     RegisterCommand<CIntellReviewLibCmd>(u"CMD_IntelligentReviewLib"_s);
     RegisterCommand<CQuestionChangeCmd>(u"CMD_CHANGEQUESTIONRECORD"_s);
+    RegisterCommand<CSimulateTerrainCmd>(u"CMD_CREATETERRAIN"_s);
+    RegisterCommand<CTerrainManageCmd>(u"CMD_TERRAINMANAGER"_s);
     objects.RegisterSingle<CAppStartInterface>(u"APPSTARTSERVICE"_s);
     objects.RegisterSingle<CAppStartImplKQ>(u"APPSTARTSERVICE_KQ"_s);
     objects.RegisterSingle<CAppStartImplGQ>(u"APPSTARTSERVICE_GQ"_s);
@@ -34,6 +37,8 @@ void RegisterWithHost()
     RegisterCommand<CCheckReportCmd>(u"CMD_CHECKREPORT"_s);
     RegisterCommand<CQualityScoreCmd>(u"CMD_QUALITYSCORE"_s);
     RegisterCommand<CSDDataCheckCmd>(u"CMD_SDDATACHECK"_s);
+    RegisterCommand<CDevEarthCubicMeterCmd>(u"CMD_DEVEARTHCUBICMETER"_s);
+    RegisterCommand<CEarthCubicMeterCmd>(u"CMD_EARTHCUBICMETER"_s);
     RegisterCommand<CFileManagementCmd>(u"CMD_CHANGEFILEMANAGER"_s);
     RegisterCommand<ModelStructureCmd>(u"CMD_MODELLIST"_s);
     RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);

@@ -101,8 +101,9 @@ private:
 
 osg::ref_ptr<osg::Node> createRelief(const ElevationLayer& layer, const Map& map, const Terrain& terrain)
 {
-    Patch patch(layer.getExtent(), std::min(layer.getColumns(), kMaxReliefCells),
-                std::min(layer.getRows(), kMaxReliefCells), [&](double longitude, double latitude) {
+    // Two meshes to a cell put nodes on the cells' centres, where the peaks are.
+    Patch patch(layer.getExtent(), std::min(2 * layer.getColumns(), kMaxReliefCells),
+                std::min(2 * layer.getRows(), kMaxReliefCells), [&](double longitude, double latitude) {
                     const bool onTop = terrain.getLayerAt(longitude, latitude) == &layer;
                     return onTop ? layer.getHeight(longitude, latitude) : std::nullopt;
                 });

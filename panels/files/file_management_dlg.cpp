@@ -11,6 +11,7 @@
 #include "panels/property_band/property_band_dlg.h"
 #include "plugin/projects/solution_opening.h"
 #include "plugin/solution_getters.h"
+#include "terrain/layers/terrain_manager_tool.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -112,6 +113,8 @@ void CFileManagementDlg::OnOpenItem(const CString& columnKey)
         ShowMessage(u"当前文件路径过长，无法打开！"_s, u"提示："_s, MessageIcon::Warning);
     else if (GetFileKind(path) == FileKind::Document)
         PreviewDocument(path);
+    else if (const KNode* layer = CTerrainManagerTool::Instance().FindLayerOfFile(path))
+        LocateLayer(*layer);
 }
 
 void CFileManagementDlg::OnCheckItem()

@@ -3,6 +3,7 @@
 #include "host/toolkit/paths.h"
 #include "panels/files/file_checks.h"
 #include "panels/files/file_node.h"
+#include "terrain/layers/terrain_manager_tool.h"
 
 #include <QDir>
 
@@ -71,6 +72,8 @@ private:
 
     bool IsShown(FileKind kind, const CString& path, Place place) const
     {
+        if (const KNode* layer = CTerrainManagerTool::Instance().FindLayerOfFile(path))
+            return GetShowState(*layer) == Qt::Checked;
         if (kind != FileKind::Package)
             return kind == FileKind::Raster || place == Place::Project;
         const IGim* item = FindGimOfPath(m_solution, path);

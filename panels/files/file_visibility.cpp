@@ -5,11 +5,16 @@
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/gis_view/terrain_tools.h"
+#include "host/toolkit/paths.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "panels/files/file_checks.h"
 #include "panels/files/file_node.h"
 #include "panels/files/file_tree.h"
+#include "panels/files/shelter_dlg.h"
 #include "panels/property_band/property_band_dlg.h"
+#include "terrain/layers/terrain_manage_dlg.h"
+#include "terrain/layers/terrain_manager_tool.h"
 
 namespace {
 
@@ -55,6 +60,32 @@ void SetPackagesVisible(const std::vector<IGim*>& items, bool show)
     CallService(&ICommandListenerManager::NotifyListeners);
 }
 
+bool HoldsLayer(const CString& path)
+{
+    return GetFileKind(path) == FileKind::Raster || toolkit::HasExtension(path, u".shp");
+}
+
+/// Gives the reasons why files could not be shown.
+QStringList SetLayersVisible(QStringList paths, bool show)
+{
+    paths.removeIf(std::not_fn(HoldsLayer));
+    if (paths.isEmpty())
+        return {};
+
+    const CShelterDlg cover;
+    CTerrainManagerTool& terrain = CTerrainManagerTool::Instance();
+    QStringList failures;
+    for (const CString& path : paths) {
+        if (KNode* layer = terrain.FindLayerOfFile(path))
+            terrain.SetShown(*layer, show);
+        else if (const toolkit::Status updated = CBusinessCommonTools::UpdateLayer(path, show); !updated)
+            failures.append(updated.Reason());
+    }
+    CTerrainManageDlg::GetInstance().RefreshLayerTree();
+    CPropertyBandDlg::GetInstance().ClearBand();
+    return failures;
+}
+
 } // namespace
 
 void ToggleCheck(const CSolution& solution, KNode& node)
@@ -74,6 +105,8 @@ void ToggleCheck(const CSolution& solution, KNode& node)
     if (!items.empty() && !CDlgMgrTool::CloseDialog())
         return CallService(&IUpdateFileManager::RefreshFileManager);
     SetPackagesVisible(items, show);
+    if (const QStringList failures = SetLayersVisible(paths, show); !failures.isEmpty())
+        Refuse(failures.join(u'\n'));
     ResetHighlightAndSelection();
     CSelToolManager::Instance().UninstallSelectTool();
 }

@@ -8,6 +8,7 @@
 #include "host/platform/ribbon_bar.h"
 #include "panels/property_band/property_band_dlg.h"
 #include "plugin/solution_getters.h"
+#include "terrain/layers/terrain_manage_dlg.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool OffersDrawingReview()
 
 void ShowWorkspace()
 {
+    if (CTerrainManageDlg& terrain = CTerrainManageDlg::GetInstance(); terrain.LoadProjectTerrain())
+        terrain.ShowPane();
     ShowFilePane();
     // The band's command would refuse while further packages are still being parsed.
     CPropertyBandDlg& band = CPropertyBandDlg::GetInstance();

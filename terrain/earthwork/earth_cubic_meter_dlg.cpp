@@ -1,0 +1,255 @@
+#include "terrain/earthwork/earth_cubic_meter_dlg.h"
+
+#include "host/business/solution/project.h"
+#include "host/business/solution/solution_tools.h"
+#include "host/business/update_services.h"
+#include "host/common_tools/controls/common_data_source.h"
+#include "host/common_tools/controls/move_bar.h"
+#include "host/common_tools/controls/tree_list_ctrl.h"
+#include "host/common_tools/windows/def_image.h"
+#include "host/common_tools/windows/user_prompts.h"
+#include "host/gis_view/gis_common_tool.h"
+#include "host/gis_view/high_light_manager.h"
+#include "host/views/tools/operator_manager.h"
+#include "terrain/earthwork/excavation_pit.h"
+#include "terrain/earthwork/quantities.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QPushButton>
+
+using namespace earthwork_key;
+
+namespace {
+
+constexpr QSize kDialogSize(1090, 380);
+constexpr double kFoundationViewRange = 100;
+constexpr double kPitViewRange = 40;
+
+bool OnCellValidate(const CellEdit& edit)
+{
+    const CString text = edit.newText.trimmed();
+    if (text == edit.oldText)
+        return false;
+    const toolkit::Status valid = ValidateCell(edit.cell.key, text);
+    if (!valid.Reason().isEmpty())
+        ShowMessage(valid.Reason());
+    return bool(valid);
+}
+
+void HighlightAndLocateFirst(const NodeList& nodes, double range)
+{
+    GetHighLightManager().Reset();
+    GetHighLightManager().HighLight(nodes);
+    CGISCommonTool::LocateViewPtNoChangeAngle(CCoordConverter::WorldToWGS84(nodes.front()->getBound().center()), range);
+}
+
+PitShape PitShapeOf(const KNode& row)
+{
+    return {.workingFace = GetNumber(row, kWorkingFace) / kMillimetresPerMetre,
+            .depth = row.GetData(kComputedDepth).ToDouble() / kMillimetresPerMetre,
+            .slope = GetNumber(row, kSlope)};
+}
+
+} // namespace
+
+CEarthCubicMeterDlg::CEarthCubicMeterDlg(const CProject& project, const CString& title)
+    : CBaseDialog(u"earthwork"_s, title), m_project(project), m_list(new CTreeListCtrl(u"foundations"_s)),
+      m_statistics(CreateButton(u"statistics"_s, u"统计"_s, [this] { BuildPits(); })),
+      m_export(CreateButton(u"export"_s, u"汇总导出"_s, [this] { ExportXlsx(); }))
+{
+    ReportFailure(m_list->LoadConfig(title + u"界面配置.xml"_s, u"土石方"_s));
+    m_list->SetEditHandlers({.aboutToApply = OnCellValidate, .ended = [this](const CellEdit& edit) {
+                                 OnCellChanged(edit);
+                                 return true;
+                             }});
+    connect(m_list, &CTreeListCtrl::SelectionChanged, this, &CEarthCubicMeterDlg::OnRowSelected);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CreateToolbar());
+    buttons->addStretch();
+    buttons->addWidget(m_statistics);
+    buttons->addWidget(m_export);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    resize(kDialogSize);
+}
+
+QWidget* CEarthCubicMeterDlg::CreateToolbar()
+{
+    const QList<QIcon> images = CDefImage::LoadImageList(u"Earthwork16.bmp"_s);
+    auto* bar = new CMoveBar;
+    bar->AddButton(u"pick"_s, images.value(0), u"拾取"_s, [this] { OnPickButton(); })
+        ->setToolTip(u"在三维视图中左键选择基础，右键确认"_s);
+    m_delete = bar->AddButton(u"delete"_s, images.value(1), u"删除"_s, [this] { OnDeleteRow(); });
+    m_locate = bar->AddButton(u"locate"_s, images.value(2), u"定位基坑"_s, [this] { OnLocatePit(); });
+    return bar;
+}
+
+void CEarthCubicMeterDlg::Open()
+{
+    EnterPickView();
+    CollectFoundationRows();
+    RefreshList(0);
+    // Low in the frame, because the middle of the view shows the selected foundation.
+    if (const QWidget* frame = parentWidget())
+        move(frame->geometry().center().x() - width() / 2, frame->geometry().bottom() - height());
+    ShowModeless();
+}
+
+void CEarthCubicMeterDlg::ReleaseDialog()
+{
+    m_list->CancelEdit();
+    m_list->DeleteAllItem();
+    LeavePickView();
+    RemovePits();
+}
+
+std::unique_ptr<BnsNode> CEarthCubicMeterDlg::BuildRow(KNode* element) const
+{
+    const std::optional<osg::BoundingBox> model = MeasureModel(element);
+    if (!model)
+        return nullptr;
+    auto row = std::make_unique<BnsNode>(element);
+    SetPlanSize(*row, *model);
+    FillRow(*row, *model);
+    UpdateRow(*row);
+    return row;
+}
+
+void CEarthCubicMeterDlg::UpdateRow(KNode& row) const
+{
+    UpdateRowKey(row);
+    UpdateComputedDepth(row);
+    RecomputeQuantities(row);
+}
+
+void CEarthCubicMeterDlg::CollectFoundationRows()
+{
+    QHash<CString, KNode*> rowByKey;
+    for (KNode* element : CollectFoundations()) {
+        std::unique_ptr<BnsNode> built = BuildRow(element);
+        if (!built)
+            continue;
+        // Of foundations without attributes, nobody knows whether they are equal.
+        const bool merges = built->HasData(kDepth);
+        KNode*& row = rowByKey[built->GetText(kKey)];
+        if (!row || !merges)
+            row = m_root.InsertNode(std::move(built));
+        m_elements[row].push_back(element);
+        SetNumber(*row, kCount, double(m_elements[row].size()));
+        RecomputeQuantities(*row);
+    }
+}
+
+void CEarthCubicMeterDlg::AddFoundationRow(KNode* element)
+{
+    if (std::unique_ptr<BnsNode> row = BuildRow(element)) {
+        m_elements[m_root.InsertNode(std::move(row))] = {element};
+        RefreshList(m_root.GetNodeCount() - 1);
+    }
+}
+
+void CEarthCubicMeterDlg::RefreshList(int focusedRow)
+{
+    m_list->SetDataSource(std::make_unique<CCommonDataSource>(&m_root));
+    m_list->SetFocusItem(focusedRow < m_root.GetNodeCount() ? focusedRow : 0);
+    UpdateButtonState();
+}
+
+void CEarthCubicMeterDlg::UpdateButtonState()
+{
+    const bool complete = m_root.GetNodeCount() > 0 &&
+                          std::ranges::all_of(m_root.GetNodeList(), [](const KNode* row) { return IsComplete(*row); });
+    m_statistics->setEnabled(complete);
+    m_export->setEnabled(complete);
+    m_delete->setEnabled(m_list->GetSelectedNode());
+    m_locate->setEnabled(m_list->GetSelectedNode());
+}
+
+void CEarthCubicMeterDlg::OnCellChanged(const CellEdit& edit)
+{
+    if (!edit.applied)
+        return;
+    KNode& row = *static_cast<CCommonDataSource&>(edit.row).GetCurNode();
+    row.SetData(edit.cell.key, edit.newText.trimmed());
+    if (edit.cell.key == kSlope)
+        SetNumber(row, kSlope, FloatRound(GetNumber(row, kSlope), 2));
+    UpdateRow(row);
+    m_list->RedrawCells();
+    UpdateButtonState();
+}
+
+void CEarthCubicMeterDlg::OnRowSelected()
+{
+    UpdateButtonState();
+    if (const KNode* row = m_list->GetSelectedNode())
+        HighlightAndLocateFirst(CGimCommonTools::GetModelNodeByGimNode(m_elements.at(row)), kFoundationViewRange);
+}
+
+void CEarthCubicMeterDlg::OnPickButton()
+{
+    COperatorManager::GetInst().ShowPrompt(u"请拾取基础模型："_s);
+    GetHighLightManager().Reset();
+}
+
+void CEarthCubicMeterDlg::OnDeleteRow()
+{
+    m_list->CancelEdit();
+    KNode* row = m_list->GetSelectedNode();
+    const int index = row->GetIndex();
+    RemoveRowPit(row);
+    m_elements.erase(row);
+    const std::unique_ptr<KNode> removed = row->RemoveFromParent();
+    GetHighLightManager().Reset();
+    RefreshList(index);
+}
+
+void CEarthCubicMeterDlg::OnLocatePit()
+{
+    if (const auto found = m_pits.find(m_list->GetSelectedNode()); found != m_pits.end())
+        HighlightAndLocateFirst({found->second}, kPitViewRange);
+}
+
+void CEarthCubicMeterDlg::BuildPits()
+{
+    RemovePits();
+    std::map<std::pair<const KNode*, CString>, osg::ref_ptr<osg::Node>> built;
+    for (KNode* row : m_root.GetNodeList()) {
+        const KNode* element = BnsNode::ObjectOf(row);
+        osg::ref_ptr<osg::Node>& pit = built[{element, BuildPitKey(*row)}];
+        if (!pit && (pit = MakePit(element, PitShapeOf(*row)))) {
+            CGisUpdateNodeTool::AddToModel(pit);
+            AddPitToView(pit);
+        }
+        if (pit)
+            m_pits[row] = pit;
+    }
+}
+
+void CEarthCubicMeterDlg::RemoveRowPit(const KNode* row)
+{
+    const auto entry = m_pits.extract(row);
+    if (!entry || std::ranges::count(m_pits | std::views::values, entry.mapped()) > 0)
+        return;
+    GetHighLightManager().RemoveHighLight({entry.mapped()});
+    RemovePitFromView(entry.mapped());
+    CGisUpdateNodeTool::DeleteFromModel(entry.mapped());
+}
+
+void CEarthCubicMeterDlg::RemovePits()
+{
+    while (!m_pits.empty())
+        RemoveRowPit(m_pits.begin()->first);
+}
+
+void CEarthCubicMeterDlg::ExportXlsx()
+{
+    const CString path = m_project.GetFolder() + u"评审记录/附件/"_s + m_project.GetName() + u"基础土方量.xlsx"_s;
+    if (const toolkit::Status written = WriteEarthworkSheet(path, m_root, GetExportColumns()); !written)
+        return ShowMessage(QFileInfo::exists(path) ? u"文件被占用，请先关闭文件后进行导出！"_s : written.Reason());
+    CallService(&IUpdateFileManager::RefreshFileManager);
+    ShowMessage(u"相应的结果请在评审记录的附件中查看!"_s);
+}
