@@ -51,10 +51,3 @@ CString CScoreDataSource::GetCellText(const ListCell& cell) const
         return toolkit::CStringToolkit::DblToStr(SumScores(*GetCurNode()));
     return GetCurNode()->GetData(cell.key).GetStringValue(2);
 }
-
-bool CScoreDataSource::SetCellText(const ListCell& cell, const CString& text)
-{
-    if (cell.key == item_key::kScore)
-        return bool(SetScoreByHand(*GetCurNode(), text));
-    return CCommonDataSource::SetCellText(cell, text);
-}

@@ -16,7 +16,6 @@ public:
     std::unique_ptr<IListDataSource> GetItem(int index) override;
     void GetCellData(const ListCell& cell, CellData& data) const override;
     CString GetCellText(const ListCell& cell) const override;
-    bool SetCellText(const ListCell& cell, const CString& text) override;
 
 private:
     bool IsGroup() const { return GetCurNode()->GetNodeCount() > 0; }

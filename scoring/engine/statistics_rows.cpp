@@ -18,17 +18,18 @@ bool HasModelNode(const CGimBase& element)
     return node && node->asGroup()->getNumChildren() > 0;
 }
 
+// The file need not be read, nor even exist: the check reports on a missing family under its name too.
 CString FamilyFileOf(const CGimBase& element)
 {
-    const FamNode* family = element.GetFamNode();
-    return family ? family->GetPropertyFileName() : CString();
+    const CString pointer =
+        element.GetTag() == gim_tag::kDevice ? element.GetData(gim_key::kBaseFamilyPointer) : CString();
+    return toolkit::GetFileLogicName(pointer.isEmpty() ? element.GetData(gim_key::kBaseFamily) : pointer);
 }
 
-/// A substation's row names the device's family, and a line's row the object's own file.
+/// A substation's row names the device's family instead of its own file.
 CString NameInCompletenessRows(const CGimBase& element)
 {
-    const bool isStationDevice = element.GetTag() == gim_tag::kEquipment;
-    return isStationDevice ? toolkit::GetFileBaseName(element.GetData(gim_key::kBaseFamily)) : CString();
+    return element.GetTag() == gim_tag::kEquipment ? toolkit::GetFileBaseName(FamilyFileOf(element)) : CString();
 }
 
 } // namespace
