@@ -8,6 +8,7 @@
 #include "host/platform/config_manager.h"
 #include "host/platform/mini_dumper_ex.h"
 #include "host/toolkit/path_config.h"
+#include "library/res_lib_tool_service.h"
 #include "plugin/main_frame_event.h"
 
 #include <QDir>
@@ -59,6 +60,7 @@ void CBrindlexPlugin::start(sof::framework::CBundleContext& context)
     CMiniDumperEx::CreateMiniDumperEx(u"Vexlorin"_s, CPathConfig::GetAppStartPath())
         .SetAppPath(QCoreApplication::applicationFilePath());
     LoadConfiguration();
+    context.RegisterService(IResLibToolService::kName, std::make_shared<CResLibToolService>());
     TestGisServer();
     CFrameManager::AddFrameEventListener(std::make_unique<CMainFrameEvent>());
 }

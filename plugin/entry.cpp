@@ -3,6 +3,7 @@
 #include "check_ui/check_report_cmd.h"
 #include "check_ui/data_check_cmd.h"
 #include "host/platform/comand_base.h"
+#include "library/library_commands.h"
 #include "panels/panel_commands.h"
 #include "panels/update_objects.h"
 #include "plugin/brindlex_plugin.h"
@@ -46,6 +47,9 @@ void RegisterWithHost()
     RegisterCommand<CSolutionManageCmd>(u"CMD_PROGRAMMEMANAGER"_s);
     RegisterCommand<CPropertyBandCmd>(u"CMD_CHANGEPROPERTYBAR"_s);
     RegisterCommand<CSelectToolCmd>(u"CMD_SELECTTOOL"_s);
+    RegisterCommand<CCommonModleLibCmd>(u"CMD_COMMONMODLELIB"_s);
+    RegisterCommand<CUniDesLibCmd>(u"CMD_DESIGNLIB"_s);
+    RegisterCommand<CUniDevLibCmd>(u"CMD_EQUIPMENTLIB"_s);
     objects.RegisterSingle<CCommandListenerManager>(u"CommandListenerManager"_s);
     objects.RegisterSingle<CUpdateFileManager>(IUpdateFileManager::kName);
     objects.RegisterSingle<CUpdateModelStructure>(IUpdateModelStructure::kName);

@@ -149,7 +149,12 @@ void COsgViewPort::mouseReleaseEvent(QMouseEvent* event)
 {
     Forward(Event::RELEASE, *event);
     if (std::exchange(m_clickStart, std::nullopt))
-        COperatorManager::GetInst().OnClick(event->button(), {*this, ToViewPoint(event->position())});
+        OnClick(event->button(), ToViewPoint(event->position()));
+}
+
+void COsgViewPort::OnClick(Qt::MouseButton button, const osg::Vec2d& point)
+{
+    COperatorManager::GetInst().OnClick(button, {*this, point});
 }
 
 void COsgViewPort::wheelEvent(QWheelEvent* event)

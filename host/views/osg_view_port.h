@@ -36,6 +36,11 @@ protected:
     /// Holds the model root and whatever surrounds the models.
     osg::Group* GetSceneRoot() const { return m_sceneRoot.get(); }
 
+    /// A press and release without a drag between them.
+    virtual void OnClick(Qt::MouseButton button, const osg::Vec2d& point);
+    /// Queues the event for the camera manipulator.
+    osgGA::GUIEventAdapter& Forward(osgGA::GUIEventAdapter::EventType type, const QSinglePointEvent& event);
+
     void paintGL() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,7 +51,6 @@ protected:
 private:
     void FitCameraToWindow();
     osg::Vec2d ToViewPoint(const QPointF& position) const;
-    osgGA::GUIEventAdapter& Forward(osgGA::GUIEventAdapter::EventType type, const QSinglePointEvent& event);
 
     osg::ref_ptr<osgViewer::Viewer> m_viewer;
     osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> m_window;

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,7 +59,11 @@ public:
     CString Path() const
     {
         const CString typed = selectedFiles().value(0);
-        return toolkit::HasExtension(typed, m_extension) ? typed : typed + m_extension;
+        if (m_extension.isEmpty() || toolkit::HasExtension(typed, m_extension))
+            return typed;
+        // Another file type gives way, but the end of a name such as "备份2024.12" is none.
+        static const QRegularExpression fileType(uR"(\.[A-Za-z]+$)"_s);
+        return CString(typed).remove(fileType) + m_extension;
     }
 
     void accept() override

@@ -30,7 +30,7 @@ struct FilePrompt
     CString title;
     CString filter;    ///< "GIM文件 (*.gim);;所有文件 (*)"; patterns ignore case
     CString start;     ///< the folder to begin in, or the name to propose
-    CString extension; ///< when saving: added to a name that lacks it, before the question whether to overwrite
+    CString extension; ///< when saving: given to the name in place of any other, before asking whether to overwrite
 };
 
 std::optional<CString> PickFileToOpen(const FilePrompt& prompt);
