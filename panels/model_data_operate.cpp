@@ -1,7 +1,6 @@
 #include "panels/model_data_operate.h"
 
 #include "host/business/solution/solution_tools.h"
-#include "host/common_tools/windows/base_dialog.h"
 #include "host/gim/geometry/geometry_convert_service.h"
 #include "host/gim/gim_common_tools.h"
 #include "host/gis_view/gis_common_tool.h"
@@ -128,7 +127,7 @@ CModelDataOperate& CModelDataOperate::GetInstance()
 
 void CModelDataOperate::SelectStationNode(KNode& node)
 {
-    if (!GetCurSolution() || !CDlgMgrTool::CloseDialog())
+    if (!GetCurSolution())
         return;
     CSelToolManager::Instance().UninstallSelectTool();
     ClearPick();

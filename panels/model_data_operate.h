@@ -13,7 +13,6 @@ class CModelDataOperate : public CSingletonBase
 public:
     static CModelDataOperate& GetInstance();
 
-    /// Closes the modeless dialogs first, and does nothing when one of them stays open.
     void SelectStationNode(KNode& node);
     void SelectLineNode(KNode& node);
 

@@ -120,7 +120,7 @@ void CFileManagementDlg::OnOpenItem(const CString& columnKey)
 void CFileManagementDlg::OnCheckItem()
 {
     if (KNode* node = m_tree->GetSelectedNode())
-        ToggleCheck(*GetCurSolution(), *node);
+        ToggleCheck(*GetCurSolution(), m_root, *node);
     m_tree->RedrawCells();
 }
 

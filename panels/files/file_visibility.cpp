@@ -88,7 +88,7 @@ QStringList SetLayersVisible(QStringList paths, bool show)
 
 } // namespace
 
-void ToggleCheck(const CSolution& solution, KNode& node)
+void ToggleCheck(const CSolution& solution, KNode& root, KNode& node)
 {
     if (!GetCheck(node) || IsFixedFolder(*node.GetParent()))
         return;
@@ -96,14 +96,16 @@ void ToggleCheck(const CSolution& solution, KNode& node)
     QStringList paths;
     for (const KNode* file : GetLoadableFiles(node))
         paths.append(file->GetText(file_key::kPath));
-    if (!std::ranges::all_of(paths, [&](const CString& path) { return CanLoadFile(solution, path); }))
+    if (!std::ranges::all_of(paths, std::bind_front(CanLoadFile, std::cref(solution))))
         return;
     const std::vector<IGim*> items = ItemsAmong(solution, paths);
 
-    CheckBranch(node, show);
-    // A dialog that saves as it closes has the tree rebuilt, so the node is not used from here on.
+    const CString path = node.GetText(file_key::kPath);
     if (!items.empty() && !CDlgMgrTool::CloseDialog())
-        return CallService(&IUpdateFileManager::RefreshFileManager);
+        return;
+    // A dialog may have had the tree rebuilt as it closed.
+    if (KNode* current = FindNodeByPath(root, path))
+        CheckBranch(*current, show);
     SetPackagesVisible(items, show);
     if (const QStringList failures = SetLayersVisible(paths, show); !failures.isEmpty())
         Refuse(failures.join(u'\n'));

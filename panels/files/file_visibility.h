@@ -4,4 +4,4 @@
 #include "host/business/solution/solution.h"
 
 /// Shows the files at or below an unchecked node and hides those of any other, unless the user is told why not.
-void ToggleCheck(const CSolution& solution, KNode& node);
+void ToggleCheck(const CSolution& solution, KNode& root, KNode& node);

@@ -2,6 +2,7 @@
 
 #include "host/common_tools/controls/search_bar.h"
 #include "host/common_tools/controls/tree_list_ctrl.h"
+#include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "panels/model_data_operate.h"
@@ -18,8 +19,8 @@ constexpr int kLevelOfEverything = 4;
 
 void AddBranch(KNode& root, const IGim& item, bool resetEyes)
 {
-    KNode* branch = GetGimProjectType(&item) == GimRootType::Line ? BuildLineTree(root, item)
-                                                                  : BuildStationTree(root, item);
+    KNode* branch =
+        GetGimProjectType(&item) == GimRootType::Line ? BuildLineTree(root, item) : BuildStationTree(root, item);
     if (branch && resetEyes)
         ResetEyes(*branch, item, item.IsVisible());
     else if (branch)
@@ -97,9 +98,10 @@ void CModelStructTabDlg::OnSelChanged(const CString& columnKey)
     if (!node || (columnKey == kActionColumn && GetEye(*node)))
         return;
     if (GimRootType(node->GetData(model_key::kRootType).ToInt()) == GimRootType::Line)
-        CModelDataOperate::GetInstance().SelectLineNode(*node);
-    else
-        CModelDataOperate::GetInstance().SelectStationNode(*node);
+        return CModelDataOperate::GetInstance().SelectLineNode(*node);
+    // The tree may be rebuilt while a dialog asks whether to save, so the node is looked up again.
+    if (CDlgMgrTool::CloseDialog() && m_tree->GetSelectedNode())
+        CModelDataOperate::GetInstance().SelectStationNode(*m_tree->GetSelectedNode());
 }
 
 void CModelStructTabDlg::OnEyeClick()

@@ -10,7 +10,7 @@ using toolkit::CStringToolkit::SplitString;
 
 namespace {
 
-/// An entry whose files are to be fetched, and the version that its solution has once they all have arrived.
+/// A solution whose files are to be fetched, and the version that it has once they all have arrived.
 struct Update
 {
     CXmlElement* entry;
@@ -69,9 +69,8 @@ void PruneOnlineProjects(CXmlElement& root, const ServerProjectList& reply)
                TakeOnlineEntry(root, [&](const CXmlElement& entry) { return !NamesEntry(reply, entry); })) {
         const CString folder = GetProjectFolder(*gone);
         const CString name = gone->GetAttribute(kFolderName);
-        const bool isShared = std::ranges::any_of(
-            root.GetChildren(), [&](const CXmlElement* other) { return other->GetAttribute(kFolderName) == name; });
-        if (!isShared && std::ranges::count(reply.solutions, name, &ServerSolution::name) && QFileInfo::exists(folder))
+        if (!HasChildWithFolder(root, name) && std::ranges::count(reply.solutions, name, &ServerSolution::name) &&
+            QFileInfo::exists(folder))
             ReportFailure(toolkit::DeleteToRecycle(folder));
     }
 }
@@ -127,7 +126,7 @@ void Download(const std::vector<Update>& updates, ServerDialect dialect)
     for (size_t i = 0; const auto& [entry, version] : updates)
         if (std::ranges::all_of(std::span(tasks).subspan(firstTasks[i++], 1 + entry->GetChildCount()),
                                 &CDownLoadTask::HasSucceeded))
-            SolutionOf(*entry).SetAttribute(kVersion, version);
+            entry->SetAttribute(kVersion, version);
 }
 
 } // namespace
@@ -165,9 +164,9 @@ void CSolutionManagerEvent::OnSolutionOpen()
     if (!reply)
         return;
 
-    const CXmlElement& solution = SolutionOf(m_entry);
+    CXmlElement& solution = SolutionOf(m_entry);
     const auto current = std::ranges::find(reply->solutions, solution.GetAttribute(kId), &ServerSolution::id);
     if (current != reply->solutions.end() && !current->version.isEmpty() &&
         current->version != solution.GetAttribute(kVersion))
-        Download({{&m_entry, current->version}}, m_dialect);
+        Download({{&solution, current->version}}, m_dialect);
 }

@@ -9,7 +9,8 @@
 /// the user chooses what to take, and the list then holds nothing else.
 void SyncProjectList(ServerDialect dialect);
 
-/// Downloads an online entry again, before it is opened, when the server has another version of it.
+/// Downloads an online solution again, before it or one of its projects is opened, when the server has another version
+/// of it. The version is the solution's, so all its projects are fetched.
 class CSolutionManagerEvent final : public ISolutionManagerEnent
 {
 public:

@@ -25,11 +25,32 @@ bool IsArchive(const CString& path)
     return named != formats.cend() && file.open(QIODevice::ReadOnly) && DetectArchiveFormat(file.read(8)) == *named;
 }
 
-bool RunStep(const CString& failureHeading, const std::function<Status()>& step)
+Status WithHeading(const CString& heading, const Status& status)
+{
+    return status ? status : Failure{heading + u'\n' + status.Reason()};
+}
+
+bool RunStep(const std::function<Status()>& step)
 {
     Status status;
     CProgressAgent::Run(u"正在导入资料，请稍候..."_s, [&] { status = step(); });
-    return status || ReportFailure(Failure{failureHeading + u'\n' + status.Reason()});
+    return ReportFailure(status);
+}
+
+using Copy = std::function<Status(const CString& temporaryPath)>;
+
+/// `replace` runs `copy` and then puts the result in its place; the user is told which of the two failed.
+bool CopyIn(const CString& failureHeading, const std::function<Status(const Copy&)>& replace, const Copy& copy)
+{
+    return RunStep([&] {
+        bool isCopied = false;
+        const Status replaced = replace([&](const CString& temporaryPath) {
+            const Status copied = copy(temporaryPath);
+            isCopied = bool(copied);
+            return copied;
+        });
+        return WithHeading(isCopied ? u"文件资料被占用，请关闭文件后进行替换！"_s : failureHeading, replaced);
+    });
 }
 
 } // namespace
@@ -47,7 +68,7 @@ void CDocumentImport::Import(const CString& source)
 CDocumentImport::Clash CDocumentImport::SettleFolderClash(const CString& name) const
 {
     const auto keepBothIf = [](bool agreed) { return agreed ? Clash::KeepBoth : Clash::GiveUp; };
-    if (HasProjectFileName(m_entry, name))
+    if (HasChildWithFolder(m_entry, name))
         return keepBothIf(AskYesNo(u"导入资料文件与工程重名，是否继续导入？"_s));
     if (IsProjectEntry(m_entry) && IsListEntryOpen(m_entry) &&
         !ReadDirectory(m_target + name, Depth::Recursive, u"*.gim"_s).isEmpty())
@@ -85,12 +106,11 @@ void CDocumentImport::ImportFolder(const CString& source)
     if (!path || QFileInfo(*path) == QFileInfo(source))
         return;
 
-    RunStep(u"导入文件夹失败！"_s, [&] {
-        return ReplaceFolderWith(*path, [&](const CString& copy) {
-            const Status copied = CopyDirectory(source, copy);
-            return copied ? CheckImportedGims(copy, *path) : copied;
-        });
-    });
+    const auto copyAndCheck = [&](const CString& copy) {
+        const Status copied = CopyDirectory(source, copy);
+        return copied ? CheckImportedGims(copy, *path) : copied;
+    };
+    CopyIn(u"导入文件夹失败！"_s, std::bind_front(ReplaceFolderWith, *path), copyAndCheck);
 }
 
 void CDocumentImport::ImportFile(const CString& source)
@@ -101,10 +121,13 @@ void CDocumentImport::ImportFile(const CString& source)
         PathFor(SettleFileClash(GetFileLogicName(source)), GetFileBaseName(source), GetFileExtendName(source));
     if (!path)
         return;
-
     const CString name = GetFileLogicName(*path);
-    if (RunStep(u"导入\"%1\"文件资料失败！"_s.arg(name), [&] { return CopyFile(source, *path); }) && IsArchive(*path))
-        RunStep(u"\"%1\"已导入，但未能解压。"_s.arg(name), [&] { return UnpackArchive(*path); });
+    const auto replace = [&](const Copy& copy) { return ReplaceFileWith(*path, copy); };
+    const auto copy = [&](const CString& temporaryPath) { return CopyFile(source, temporaryPath); };
+    const bool isInPlace =
+        QFileInfo(*path) == QFileInfo(source) || CopyIn(u"导入\"%1\"文件资料失败！"_s.arg(name), replace, copy);
+    if (isInPlace && IsArchive(*path))
+        RunStep([&] { return WithHeading(u"\"%1\"已导入，但未能解压。"_s.arg(name), UnpackArchive(*path)); });
 }
 
 // A refused package leaves the copy, and the package that it would have replaced stays.

@@ -28,18 +28,13 @@ QStringList GetDocumentPath(const CXmlElement& document)
 
 bool CanDeleteDocument(const CXmlElement& entry, const CXmlElement& document)
 {
-    const CString folder = GetProjectFolder(entry);
     const QStringList path = GetDocumentPath(document);
     if (path.isEmpty())
         return false;
-    if (IsProjectEntry(entry))
-        return !IsProjectFolderOpen(folder);
-
-    const CSolution* open = GetCurSolution();
-    if (open && open->IsMultiProject() && open->GetFolder() == folder)
+    if (IsListEntryOpen(entry) && (IsProjectEntry(entry) || GetCurSolution()->IsMultiProject()))
         return false;
-    const bool inProject = HasProjectFileName(entry, path.first());
-    return !inProject || (path.size() > 1 && !IsProjectFolderOpen(folder + path.first() + u'/'));
+    const bool inProject = HasChildWithFolder(entry, path.first());
+    return !inProject || (path.size() > 1 && !IsProjectFolderOpen(GetProjectFolder(entry) + path.first() + u'/'));
 }
 
 std::unique_ptr<IListDataSource> CDocumentListDataSource::GetItem(int index)

@@ -49,19 +49,6 @@ CXmlElement& AddEntry(CXmlElement& parent, const CString& kind, const CString& n
     return entry;
 }
 
-bool HasChildWithFolder(const CXmlElement& parent, const CString& name)
-{
-    return std::ranges::any_of(parent.GetChildren(),
-                               [&](const CXmlElement* child) { return child->GetAttribute(kFolderName) == name; });
-}
-
-bool IsAnyOpenProject(const CString& (CProject::*property)() const, const CString& value)
-{
-    const CSolution* solution = GetCurSolution();
-    return solution && std::ranges::any_of(solution->GetProjects(),
-                                           [&](const CProject* project) { return (project->*property)() == value; });
-}
-
 } // namespace
 
 CProjectList CProjectList::Load()
@@ -176,19 +163,22 @@ CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base)
     return {};
 }
 
-bool HasProjectFileName(const CXmlElement& solution, const CString& name)
+bool HasChildWithFolder(const CXmlElement& parent, const CString& name)
 {
-    return solution.GetName() == kSolution && HasChildWithFolder(solution, name);
+    return std::ranges::any_of(parent.GetChildren(),
+                               [&](const CXmlElement* child) { return child->GetAttribute(kFolderName) == name; });
 }
 
 bool IsListEntryOpen(const CXmlElement& entry)
 {
+    const CString folder = GetProjectFolder(entry);
     if (IsProjectEntry(entry))
-        return IsListEntryOpen(*entry.GetParent()) && IsAnyOpenProject(&CProject::GetName, entry.GetAttribute(kName));
-    return GetCurSolution() && GetCurSolution()->GetName() == entry.GetAttribute(kName);
+        return IsProjectFolderOpen(folder);
+    return GetCurSolution() && GetCurSolution()->GetFolder() == folder;
 }
 
 bool IsProjectFolderOpen(const CString& folder)
 {
-    return IsAnyOpenProject(&CProject::GetFolder, folder);
+    const CSolution* solution = GetCurSolution();
+    return solution && std::ranges::count(solution->GetProjects(), folder, &CProject::GetFolder) > 0;
 }

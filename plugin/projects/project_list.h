@@ -67,9 +67,10 @@ void RemoveOnlineEntries();
 /// Makes the first folder "<base>1", "<base>2" … that no solution has, and gives its name; empty on failure.
 CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base);
 
-bool HasProjectFileName(const CXmlElement& solution, const CString& name);
+bool HasChildWithFolder(const CXmlElement& parent, const CString& name);
 
-/// By name: whether the entry is the open solution, the solution of the open project, or an open project.
+/// Whether the entry is the open solution, the solution of the open project, or an open project. The folder decides,
+/// since a server may give several entries one name.
 bool IsListEntryOpen(const CXmlElement& entry);
 /// Whether a project of the open solution has exactly this folder.
 bool IsProjectFolderOpen(const CString& folder);

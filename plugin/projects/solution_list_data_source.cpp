@@ -3,7 +3,7 @@
 #include "host/business/online/app_start_data_tool.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "records/document/question_document.h"
 
 using namespace list_key;
 using toolkit::Failure;
@@ -20,10 +20,9 @@ toolkit::Status Rename(CXmlElement& entry, const CString& name)
 {
     const bool isProject = IsProjectEntry(entry);
     const CString folder = GetProjectFolder(entry);
-    if (isProject && IsProjectFolderOpen(folder))
-        return Failure{u"当前工程已打开，无法修改名称！"_s};
-    if (!isProject && GetCurSolution() && GetCurSolution()->GetFolder().startsWith(folder))
-        return Failure{u"当前项目已打开或存在工程打开，无法修改名称！"_s};
+    if (IsListEntryOpen(entry))
+        return Failure{isProject ? u"当前工程已打开，无法修改名称！"_s
+                                 : u"当前项目已打开或存在工程打开，无法修改名称！"_s};
     if (!toolkit::IsPlainName(name))
         return Failure{u"名称不能为空，也不能含有“/”、“\\”或“:”！"_s};
 
@@ -36,6 +35,8 @@ toolkit::Status Rename(CXmlElement& entry, const CString& name)
 
     entry.SetAttribute(kName, name);
     entry.SetAttribute(kFolderName, name);
+    if (isProject)
+        ReportFailure(RenameQuestionDocument(GetProjectFolder(entry), toolkit::GetFileLogicName(folder)));
     return {};
 }
 

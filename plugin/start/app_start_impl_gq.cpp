@@ -6,6 +6,7 @@
 #include "plugin/online/down_load_file_task.h"
 #include "plugin/projects/solution_opening.h"
 #include "plugin/projects/workspace.h"
+#include "plugin/solution_getters.h"
 
 #include <QStringDecoder>
 
@@ -43,6 +44,8 @@ void CAppStartImplGQ::OnFrameReady()
     SyncOnline();
     if (m_launched && OpenListEntry(*m_launched, Cancelling::NotAllowed))
         ShowWorkspace();
+    else if (GetCurSolution())
+        ShowFilePane();
 }
 
 void CAppStartImplGQ::SyncOnline()

@@ -4,11 +4,21 @@
 
 namespace {
 const CString kNoDeduction = u"0.00"_s;
-}
+const CString kDocumentSuffix = u"问题记录.docx"_s;
+} // namespace
 
 CString QuestionDocumentPath(const CString& projectFolder)
 {
-    return projectFolder + u"评审记录/附件/"_s + toolkit::GetFileLogicName(projectFolder) + u"问题记录.docx"_s;
+    return projectFolder + u"评审记录/附件/"_s + toolkit::GetFileLogicName(projectFolder) + kDocumentSuffix;
+}
+
+toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CString& formerName)
+{
+    const CString path = QuestionDocumentPath(projectFolder);
+    const CString former = toolkit::GetFileDirectory(path) + formerName + kDocumentSuffix;
+    if (QFile::exists(former) && !QFile::rename(former, path))
+        return toolkit::Failure{u"问题记录“%1”未能随工程改名，请将其改名为“%2”。"_s.arg(former, path)};
+    return {};
 }
 
 CString FormatDeduction(const CString& deduction)

@@ -14,6 +14,8 @@ struct QuestionDocRecord : WordDocRecord
 
 /// `projectFolder` ends with a separator.
 CString QuestionDocumentPath(const CString& projectFolder);
+/// The document is named after the project's folder, so it has to follow when that has been renamed.
+toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CString& formerName);
 
 /// With two decimals; "0.00" for a text that is no number.
 CString FormatDeduction(const CString& deduction);

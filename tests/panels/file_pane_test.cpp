@@ -93,6 +93,19 @@ TEST_F(FilePane, TicksModelsAndEyesStayInStep)
     EXPECT_THAT(Rows(), Contains("a.gim:true"));
 }
 
+TEST_F(FilePane, TicksHoldWhenAClosingDialogRebuildsTheTree)
+{
+    AddFiles(app.OpenProject(MakeSampleLine(), "a"), {"b.tab"});
+    app.RunCommand("CMD_CHANGEQUESTIONRECORD");
+    Press(Find(app.Frame(), "questionRecords"), "addRecord");
+    app.ExpectQuestion("是否保存", Answer::Cancel);
+    Tick("工程");
+    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:true", "a.gim:true", "b.tab:true"));
+    app.ExpectQuestion("是否保存", Answer::No);
+    Tick("工程");
+    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:false", "a.gim:false", "b.tab:false"));
+}
+
 TEST_F(FilePane, AnUnloadedPackageLocksItsFolderOnlyWhileParsingGoesOn)
 {
     const CString folder = AddLocalProject("项目", "工程", GimRootType::Line);

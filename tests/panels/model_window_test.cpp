@@ -1,4 +1,5 @@
 #include "host/business/update_services.h"
+#include "host/common_tools/windows/base_dialog.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "panels/model_tree/eye_flags.h"
 #include "panels/model_tree/model_struct_data_source.h"
@@ -137,6 +138,23 @@ TEST_F(ModelWindow, APickInASubstationHighlightsWhatLiesBelow)
     SaveScreenshot(app.Frame(), "model-window-station");
 }
 
+TEST_F(ModelWindow, APickIsDroppedWhenTheTreeIsRebuiltWhileDialogsClose)
+{
+    struct Slow : CBaseDialog
+    {
+        using CBaseDialog::CBaseDialog;
+        void OnCloseRequest() override
+        {
+            Rebuild({});
+            reject();
+        }
+    };
+    Open(MakeSampleSubstation(), "1");
+    (new Slow("slow", ""))->ShowModeless();
+    Pick(0);
+    EXPECT_THAT(Band(), IsEmpty());
+}
+
 TEST_F(ModelWindow, SearchAndTabsChangeTheRows)
 {
     Open(MakeSampleLine(), "2");
@@ -170,7 +188,8 @@ TEST_F(ModelWindow, RefreshesFromAWorkerDoNotWaitAndAreCoalesced)
 
 TEST_F(ModelWindow, NothingOfAClosedProjectRemainsInAnyWindow)
 {
-    ASSERT_TRUE(Succeeds(MakeSampleSubstation().Write(AddLocalProject("乙", "站", GimRootType::Substation) + "站.gim")));
+    ASSERT_TRUE(
+        Succeeds(MakeSampleSubstation().Write(AddLocalProject("乙", "站", GimRootType::Substation) + "站.gim")));
     Open(MakeSampleLine(), "4");
     const QTabBar& tabs = *Window().findChild<QTabBar*>();
     EXPECT_FALSE(tabs.isTabVisible(4));

@@ -185,6 +185,24 @@ TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
     }
 }
 
+TEST_F(Online, ANewVersionReachesEveryProjectAndNamesakesAreToldApart)
+{
+    UseEdition("_XR");
+    const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1","projects":[
+        {"name":"P","id":"p","prjType":"变电"},{"name":"P","id":"q","prjType":"变电"}]}]})";
+    AnswerProjects(projects);
+    server.Answer("mainids=q", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"first"});
+    AppDriver app(LoggingIn());
+    AnswerProjects(QByteArray(projects).replace("v1", "v2"));
+    server.Answer("fileid=1", {"second"});
+
+    app.OpenEntry("1.1");
+    app.OpenEntry("1.2");
+    EXPECT_EQ(GetCurProject()->GetFolder(), GetProjectsRoot() + "N/P-1/");
+    EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "N/P-1/设计资料/a.pdf"), "second");
+}
+
 TEST_F(Online, KqTakesWhatTheUserChose)
 {
     UseEdition("_KQ");

@@ -8,8 +8,11 @@
 #include "plugin/projects/document_import.h"
 #include "plugin/solution_getters.h"
 
+#include "records/document/question_document.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
+
+#include <QStandardPaths>
 
 using namespace test_support;
 using testing::ElementsAre;
@@ -92,6 +95,14 @@ TEST(ProjectManager, CreatesRenamesAndDeletesEntriesWithTheirFolders)
     EXPECT_THAT(TrashedNames(), ElementsAre("新建项目1"));
 }
 
+TEST(ProjectManager, ARenamedProjectKeepsItsQuestionRecords)
+{
+    WriteTestFile(QuestionDocumentPath(AddLocalProject("项目", "甲站", GimRootType::Line)), "records");
+    AppDriver app;
+    InManager(app, [&](QWidget& manager) { Rename(app, manager, "甲站", "乙站"); });
+    EXPECT_EQ(ReadTestFile(QuestionDocumentPath(GetProjectsRoot() + "项目/乙站/")), "records");
+}
+
 TEST(ProjectManager, ListsAndDeletesTheRightDocuments)
 {
     const CString second = AddLocalProject("项目", "乙", GimRootType::Line);
@@ -168,6 +179,22 @@ TEST_F(Import, NumbersOrReplacesAsTheUserSays)
     Run(GetProjectsRoot());
     EXPECT_THAT(FilesBelow(target), UnorderedElementsAre("report.pdf", "report-1.pdf", "report-2.pdf"));
     EXPECT_THAT(TrashedNames(), IsEmpty());
+}
+
+TEST_F(Import, WhatCannotBeReplacedStays)
+{
+    const CString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QDir(trash).removeRecursively();
+    WriteTestFile(trash, "not a folder");
+    for (const CString name : {"a.pdf", "图/a.pdf"}) {
+        WriteTestFile(target + name, "old");
+        WriteTestFile(source + name, "new");
+        user.ExpectQuestion("是否替换", Answer::Yes);
+        user.ExpectMessage("文件资料被占用，请关闭文件后进行替换！");
+        Run(source + name.section('/', 0, 0));
+        EXPECT_EQ(ReadTestFile(target + name), "old");
+    }
+    QFile::remove(trash);
 }
 
 TEST_F(Import, ARefusedPackageNeverReplacesAGoodOne)
