@@ -9,11 +9,18 @@
 #include "host/gim/ifc/ifc_geometry.h"
 #include "host/gim/parser/package_parser.h"
 #include "host/gim/scene/gim_scene.h"
+#include "host/office/docx/document.h"
+#include "host/office/docx/reader.h"
+#include "host/office/sheets/compound_file.h"
+#include "host/office/sheets/xls_workbook.h"
+#include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "plugin/online/review_server.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/test_server.h"
 #include "tests/support/testing.h"
+
+#include <QImage>
 
 using namespace qmr::gim;
 using namespace test_support;
@@ -100,7 +107,76 @@ FuzzTarget Xmdx()
     for (auto& module : CDataCheckOperate(GimRootType::Line).RunChecks(path).modules)
         results.InsertNode(std::move(module));
     EXPECT_TRUE(results.SaveToLargeXmdx(path));
-    return {DamagedCopies({ReadTestFile(path)}), [](const CString& file) { std::ignore = KNode().LoadFromLargeXmdx(file); }};
+    return {DamagedCopies({ReadTestFile(path)}),
+            [](const CString& file) { std::ignore = KNode().LoadFromLargeXmdx(file); }};
+}
+
+CString DocumentTemplate(const CString& name)
+{
+    return CPathConfig::GetSystemPath() + u"文档模板/"_s + name;
+}
+
+/// Adds one of everything to a document.
+void Extend(const CString& source, const CString& picture, const CString& target)
+{
+    auto document = DOCXLIB::CDocument::Open(source);
+    if (!document)
+        return;
+    document->ReplaceParagraph(u"内容"_s, u"新内容"_s);
+    document->AddHeading(u"间距(2.50, 一般问题)"_s, 1);
+    document->AddParagraph(u"内容"_s);
+    document->AddTable({{u"序号"_s}, {u"问题"_s, 2}}).AddRow({u"1"_s, u"甲\n乙"_s});
+    std::ignore = document->AddPicture(picture);
+    std::ignore = document->Save(target, toolkit::OldFile::Discard);
+}
+
+FuzzTarget Docx()
+{
+    const CString picture = NewTestFolder() + u"picture.png"_s;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    EXPECT_TRUE(image.save(picture));
+    const CString output = NewTestFolder() + u"output.docx"_s;
+    Extend(DocumentTemplate(u"问题记录模板.docx"_s), picture, output);
+
+    const auto makeInput = [sample = *toolkit::ReadArchiveFile(output)](Mutator& mutator) {
+        std::vector<toolkit::ArchiveEntry> parts = sample;
+        for (qsizetype count = 1 + mutator.Below(3); count > 0; --count) {
+            QByteArray& part = mutator.OneOf(parts).data;
+            part = mutator.Damaged(part, mutator.OneOf(sample).data);
+        }
+        const QByteArray bytes = *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, parts, 0);
+        return mutator.Below(10) ? bytes : mutator.Damaged(bytes, {});
+    };
+    const auto read = [=](const CString& path) {
+        std::ignore = DOCXLIB::ReadParagraphs(path);
+        Extend(path, picture, output);
+    };
+    return {makeInput, read};
+}
+
+// Half of the damage is done to the workbook's records inside a sound container.
+FuzzTarget Xls()
+{
+    const QByteArray sample = ReadTestFile(DocumentTemplate(u"线路质量评价模板.xls"_s));
+    const QByteArray records = office::ReadCompoundStream(sample, "Workbook").value();
+    const auto makeInput = [=](Mutator& mutator) {
+        if (mutator.Below(2))
+            return mutator.Damaged(sample, sample);
+        return office::ReplaceCompoundStream(sample, "Workbook", mutator.Damaged(records, records)).value();
+    };
+    const auto read = [output = NewTestFolder() + u"output.xls"_s](const CString& path) {
+        auto workbook = office::CXlsWorkbook::Load(path);
+        if (!workbook)
+            return;
+        for (const int row : workbook->FindRows(1, u"设计常见问题"_s)) {
+            std::ignore = workbook->WriteNumber(row, 4, 2.5);
+            std::ignore = workbook->WriteText(row, 6, u"严重问题1项"_s);
+        }
+        std::ignore = workbook->Save(output);
+        QFile::remove(output);
+    };
+    return {makeInput, read};
 }
 
 FuzzTarget ServerReply()
@@ -130,8 +206,8 @@ FuzzTarget ServerReply()
 const std::map<CString, FuzzTarget (*)()>& FuzzTargets()
 {
     static const std::map<CString, FuzzTarget (*)()> targets{
-        {u"package"_s, Package}, {u"mod"_s, Mod},   {u"stl"_s, Stl},
-        {u"ifc"_s, Ifc},         {u"xmdx"_s, Xmdx}, {u"reply"_s, ServerReply},
+        {u"package"_s, Package}, {u"mod"_s, Mod},   {u"stl"_s, Stl}, {u"ifc"_s, Ifc},
+        {u"xmdx"_s, Xmdx},       {u"docx"_s, Docx}, {u"xls"_s, Xls}, {u"reply"_s, ServerReply},
     };
     return targets;
 }
