@@ -8,6 +8,7 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/high_light_manager.h"
+#include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool EnsureResults(const IGim& item)
 
 CString MakeReportPath(const IGim& item)
 {
-    return GetGimItemDir(&item) + u"评审记录/附件/"_s + GetGimItemBaseName(&item) + u"数据检查报告.docx"_s;
+    return GetGimItemDir(&item) + review_output::kAttachmentFolder + GetGimItemBaseName(&item) + u"数据检查报告.docx"_s;
 }
 
 void WriteReport(const IGim& item)
@@ -33,7 +34,7 @@ void WriteReport(const IGim& item)
     CProgressAgent::RunThread(thread, progress, [&] { thread.Cancel(); });
     if (!ReportFailure(thread.GetStatus()) || !thread.IsWritten())
         return;
-    ShowMessage(u"相应的结果请在评审记录的附件中查看!"_s);
+    ShowMessage(review_output::kSeeAttachments);
     CallService(&IUpdateFileManager::RefreshFileManager);
 }
 

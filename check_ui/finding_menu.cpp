@@ -8,7 +8,6 @@
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gim/package/gim_package.h"
 #include "host/toolkit/paths.h"
-#include "panels/workspace_pane.h"
 #include "plugin/solution_getters.h"
 
 #include <QDir>

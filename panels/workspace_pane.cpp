@@ -1,6 +1,5 @@
 #include "panels/workspace_pane.h"
 
-#include "host/common_tools/windows/user_prompts.h"
 #include "host/design_file/selection_set_manager.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/platform/main_frame.h"
@@ -25,12 +24,6 @@ void StackWidgets(QWidget& parent, std::initializer_list<QWidget*> widgets)
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
     layout->setStretch(layout->count() - 1, 1);
-}
-
-void PreviewDocument(const CString& path)
-{
-    if (!OpenDocument(path))
-        ShowMessage(u"未安装软件，请先安装软件再预览！"_s);
 }
 
 void ResetHighlightAndSelection()

@@ -26,8 +26,5 @@ private:
 /// Lays the widgets out from top to bottom; the last takes the room that is left.
 void StackWidgets(QWidget& parent, std::initializer_list<QWidget*> widgets);
 
-/// Opens a document with the desktop's program for it, or tells the user that there is none.
-void PreviewDocument(const CString& path);
-
 /// Ends every highlight and empties the selection of the 3D view.
 void ResetHighlightAndSelection();

@@ -13,8 +13,6 @@ class CSDDataCheckDlg final : public CDataCheckDlg
 {
 public:
     CSDDataCheckDlg();
-    /// Lists read their rows when they are hidden, which QDialog would do only after the rows have gone.
-    ~CSDDataCheckDlg() override { hide(); }
 
 private:
     QWidget* BuildColorTab() override;

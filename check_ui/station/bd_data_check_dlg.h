@@ -12,8 +12,6 @@ class CBDDataCheckDlg final : public CDataCheckDlg
 {
 public:
     CBDDataCheckDlg();
-    /// Lists read their rows when they are hidden, which QDialog would do only after the rows have gone.
-    ~CBDDataCheckDlg() override { hide(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

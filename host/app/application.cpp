@@ -13,6 +13,9 @@
 #include "host/toolkit/path_config.h"
 #include "host/views/tools/operator_manager.h"
 
+#include <QApplication>
+#include <QDialog>
+
 using sof::framework::CBundleContext;
 
 namespace {
@@ -41,6 +44,10 @@ CApplication::CApplication() = default;
 
 CApplication::~CApplication()
 {
+    // Lists read their rows when they are hidden, which a dialog's destructor would do only after the rows have gone.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window))
+            window->hide();
     ITasksManager::StopAll();
     if (auto* solutions = ISolutionManagerService::Find())
         solutions->CloseSolution();

@@ -121,13 +121,4 @@ osg::Matrixd GetMatrix(const CString& text)
     return qmr::gim::ReadMatrix(text).value_or(osg::Matrixd());
 }
 
-std::map<CString, const IGIMNode*> GetDevGimNodeMap(const IProject& project)
-{
-    std::map<CString, const IGIMNode*> devices;
-    for (const IGIMNode& node : project.GetNodes())
-        if (node.GetKind() == qmr::gim::NodeKind::Device)
-            devices.emplace(node.GetFileName(), &node);
-    return devices;
-}
-
 } // namespace CBusinessCommonTools

@@ -43,7 +43,4 @@ double GetRotateNorth(const CString& blha);
 /// Sixteen numbers as they stand; the identity for any other text.
 osg::Matrixd GetMatrix(const CString& text);
 
-/// The devices of a package by the names of their entries, without extension.
-std::map<CString, const IGIMNode*> GetDevGimNodeMap(const IProject& project);
-
 } // namespace CBusinessCommonTools

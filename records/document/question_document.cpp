@@ -1,6 +1,7 @@
 #include "records/document/question_document.h"
 
 #include "host/toolkit/paths.h"
+#include "plugin/review_outputs.h"
 
 namespace {
 const CString kNoDeduction = u"0.00"_s;
@@ -9,7 +10,7 @@ const CString kDocumentSuffix = u"问题记录.docx"_s;
 
 CString QuestionDocumentPath(const CString& projectFolder)
 {
-    return projectFolder + u"评审记录/附件/"_s + toolkit::GetFileLogicName(projectFolder) + kDocumentSuffix;
+    return projectFolder + review_output::kAttachmentFolder + toolkit::GetFileLogicName(projectFolder) + kDocumentSuffix;
 }
 
 toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CString& formerName)

@@ -12,7 +12,6 @@
 #include "host/platform/frame_manager.h"
 #include "host/platform/main_frame.h"
 #include "host/toolkit/paths.h"
-#include "panels/workspace_pane.h"
 #include "records/document/file_open_thread.h"
 #include "records/document/file_save_thread.h"
 #include "records/document/question_document.h"

@@ -3,6 +3,7 @@
 #include "host/business/update_services.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/high_light_manager.h"
+#include "plugin/review_outputs.h"
 #include "scoring/assist/assit_score_rule_select_dlg.h"
 #include "scoring/assist/project_info_data_source.h"
 #include "scoring/assist/score_data_source.h"
@@ -205,7 +206,7 @@ void CAssistScoreDlg::OnViewScoreSheet()
 void CAssistScoreDlg::OnExportScoreSheet()
 {
     if (WriteScoreSheet())
-        ShowMessage(u"相应的结果请在评审记录的附件中查看!"_s);
+        ShowMessage(review_output::kSeeAttachments);
 }
 
 void CAssistScoreDlg::accept()

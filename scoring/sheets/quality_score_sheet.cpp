@@ -3,6 +3,7 @@
 #include "host/business/solution/project.h"
 #include "host/office/sheets/xls_workbook.h"
 #include "host/toolkit/path_config.h"
+#include "plugin/review_outputs.h"
 #include "records/document/question_document.h"
 
 using toolkit::Status;
@@ -45,7 +46,7 @@ Status FillRow(office::CXlsWorkbook& workbook, int row, const Records& records)
 
 CString CQualityScoreSheet::GetPath() const
 {
-    return m_project.GetFolder() + u"评审记录/设计质量评分表.xls"_s;
+    return m_project.GetFolder() + review_output::kFolder + u"设计质量评分表.xls"_s;
 }
 
 CString CQualityScoreSheet::GetTemplatePath() const

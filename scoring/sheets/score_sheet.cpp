@@ -2,6 +2,7 @@
 
 #include "host/office/sheets/xlsx_sheet.h"
 #include "host/toolkit/paths.h"
+#include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 #include "scoring/engine/score_table.h"
 
@@ -118,7 +119,8 @@ private:
 
 CString GetScoreSheetPath(const IGim& item)
 {
-    return GetGimItemDir(&item) + u"评审记录/附件/"_s + GetGimItemBaseName(&item) + u"三维设计评分表.xlsx"_s;
+    return GetGimItemDir(&item) + review_output::kAttachmentFolder + GetGimItemBaseName(&item) +
+           u"三维设计评分表.xlsx"_s;
 }
 
 toolkit::Status ExportScoreSheet(const CScoreCard& card, const CString& path)

@@ -11,6 +11,7 @@
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/operator_manager.h"
+#include "plugin/review_outputs.h"
 #include "terrain/earthwork/excavation_pit.h"
 #include "terrain/earthwork/quantities.h"
 
@@ -247,9 +248,11 @@ void CEarthCubicMeterDlg::RemovePits()
 
 void CEarthCubicMeterDlg::ExportXlsx()
 {
-    const CString path = m_project.GetFolder() + u"评审记录/附件/"_s + m_project.GetName() + u"基础土方量.xlsx"_s;
+    const CString path =
+        m_project.GetFolder() + review_output::kAttachmentFolder + m_project.GetName() + u"基础土方量.xlsx"_s;
     if (const toolkit::Status written = WriteEarthworkSheet(path, m_root, GetExportColumns()); !written)
-        return ShowMessage(QFileInfo::exists(path) ? u"文件被占用，请先关闭文件后进行导出！"_s : written.Reason());
+        return ShowMessage((QFileInfo::exists(path) ? u"文件被占用，请先关闭文件后进行导出！\n"_s : CString()) +
+                           written.Reason());
     CallService(&IUpdateFileManager::RefreshFileManager);
-    ShowMessage(u"相应的结果请在评审记录的附件中查看!"_s);
+    ShowMessage(review_output::kSeeAttachments);
 }

@@ -6,24 +6,12 @@
 #include "host/design_file/model_manager.h"
 #include "host/gim/build_k_node_tool.h"
 #include "host/gim/gim_common_tools.h"
+#include "host/gim/package/gim_header.h"
 #include "host/gim/scene/gim_scene.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "host/toolkit/paths.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-
 namespace {
-
-// Unreadable packages are told apart by their paths.
-CString HashOfFile(const CString& path)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        hash.addData(path.toUtf8());
-    return CString::fromLatin1(hash.result().toHex());
-}
 
 CGimRoot BuildElements(KNode& tree, const IProject& parsed)
 {
@@ -82,7 +70,10 @@ CString CGimItem::GetName() const
 
 CString CGimItem::GetIdentityKey() const
 {
-    std::call_once(m_hashed, [this] { m_identityKey = HashOfFile(m_path); });
+    std::call_once(m_hashed, [this] {
+        const toolkit::Result<CString> key = qmr::gim::GetIdentityKey(m_path);
+        m_identityKey = key ? *key : m_path; // unreadable packages are told apart by their paths
+    });
     return m_identityKey;
 }
 

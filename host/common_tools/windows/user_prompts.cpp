@@ -179,3 +179,9 @@ bool OpenDocument(const CString& path)
         return false;
     return CTextViewer::Shows(path) ? CTextViewer::Open(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+void PreviewDocument(const CString& path)
+{
+    if (!OpenDocument(path))
+        ShowMessage(u"未安装软件，请先安装软件再预览！"_s);
+}
