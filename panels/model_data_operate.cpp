@@ -183,11 +183,6 @@ void CModelDataOperate::ShowSubDeviceFrame(const CGimTowerSubDevice& device)
     HighlightAndLocate({frame}, highlight_style::kYellow);
 }
 
-void CModelDataOperate::HighlightNodes(const std::vector<CGimBase>& elements)
-{
-    HighlightGimNodes(ElementsOf(elements));
-}
-
 void CModelDataOperate::HighlightGimNodes(const std::vector<KNode*>& elements)
 {
     GetHighLightManager().Reset();

@@ -16,8 +16,7 @@ public:
     void SelectStationNode(KNode& node);
     void SelectLineNode(KNode& node);
 
-    /// These highlight the elements' models in place of whatever was highlighted.
-    static void HighlightNodes(const std::vector<CGimBase>& elements);
+    /// Highlights the elements' models in place of whatever was highlighted.
     static void HighlightGimNodes(const std::vector<KNode*>& elements);
     /// Adds to what is highlighted, and flies to the first node.
     static void HighlightAndLocate(const NodeList& nodes, const CString& style);

@@ -2,7 +2,6 @@
 
 #include "host/business/solution/solution_manager_service.h"
 #include "host/design_file/model_manager.h"
-#include "host/gis_view/gis_common_tool.h"
 
 namespace {
 
@@ -56,11 +55,6 @@ ElementNodeMap GetSolutionNodeMap()
 {
     const CSolution* solution = GetCurSolution();
     return solution ? solution->GetNodeMap() : ElementNodeMap();
-}
-
-osgEarth::MapNode* GetSolutionMapNode()
-{
-    return GetCurSolution() ? CGISCommonTool::GetActiveMapNode() : nullptr;
 }
 
 DesignModel* GetActiveDesignModel()

@@ -3,9 +3,6 @@
 
 #include "host/business/solution/solution.h"
 
-namespace osgEarth {
-class MapNode;
-}
 namespace qmr::designfile::model {
 class DesignModel;
 }
@@ -34,6 +31,4 @@ osg::Node* GetKNodeOsgNode(const KNode* element);
 /// Every element of the current solution that has a scene node.
 ElementNodeMap GetSolutionNodeMap();
 
-/// Null when nothing is open.
-osgEarth::MapNode* GetSolutionMapNode();
 qmr::designfile::model::DesignModel* GetActiveDesignModel();

@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 namespace {
 
@@ -26,6 +30,27 @@ QMessageBox::StandardButton ShowBox(const CString& text, const CString& caption,
     return answer;
 }
 
+// Qt words a file's size, type and date in the language of the system, which need not be ours.
+class FileDetails : public QStyledItemDelegate
+{
+public:
+    enum Column { Name, Size, Type, Date };
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QFileInfo file(index.data(QFileSystemModel::FilePathRole).toString());
+        if (index.column() == Size && !file.isDir())
+            option->text = u"%L1 KB"_s.arg((file.size() + 1023) / 1024);
+        else if (index.column() == Type)
+            option->text = file.isDir() ? u"文件夹"_s : CString(file.suffix().toUpper() + u"文件"_s);
+        else if (index.column() == Date)
+            option->text = file.lastModified().toString(u"yyyy-MM-dd hh:mm"_s);
+    }
+};
+
 class FilePicker : public QFileDialog
 {
 public:
@@ -39,11 +64,26 @@ public:
         if (!startIsFolder)
             selectFile(prompt.start);
         resize(820, 520);
+        LayOutDetails();
     }
 
     std::optional<CString> PickOne()
     {
         return exec() == Accepted && !selectedFiles().isEmpty() ? std::optional(selectedFiles().first()) : std::nullopt;
+    }
+
+private:
+    void LayOutDetails()
+    {
+        auto* details = findChild<QTreeView*>(u"treeView"_s);
+        auto* splitter = findChild<QSplitter*>();
+        if (!details || !splitter)
+            return;
+        for (const int column : {FileDetails::Size, FileDetails::Type, FileDetails::Date})
+            details->setItemDelegateForColumn(column, new FileDetails(details));
+        for (int column = 0; const int width : {320, 90, 90, 130})
+            details->setColumnWidth(column++, width);
+        splitter->setSizes({130, 660});
     }
 };
 
