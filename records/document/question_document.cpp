@@ -10,7 +10,8 @@ const CString kDocumentSuffix = u"问题记录.docx"_s;
 
 CString QuestionDocumentPath(const CString& projectFolder)
 {
-    return projectFolder + review_output::kAttachmentFolder + toolkit::GetFileLogicName(projectFolder) + kDocumentSuffix;
+    return projectFolder + review_output::kAttachmentFolder + toolkit::GetFileLogicName(projectFolder) +
+           kDocumentSuffix;
 }
 
 toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CString& formerName)
