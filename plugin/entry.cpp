@@ -13,6 +13,7 @@
 #include "plugin/start/app_start_impl_gq.h"
 #include "records/document/word_operate.h"
 #include "records/pane/question_change_cmd.h"
+#include "roaming/roaming_commands.h"
 #include "scoring/score_commands.h"
 #include "terrain/terrain_commands.h"
 
@@ -45,6 +46,7 @@ void RegisterWithHost()
     RegisterCommand<CServerSetCmd>(u"CMD_SERVERSET"_s);
     objects.RegisterSingle<CWordOperate>(IWordOperateAccess::kName);
     RegisterCommand<CSolutionManageCmd>(u"CMD_PROGRAMMEMANAGER"_s);
+    RegisterCommand<CSolutionCruiseCmd>(u"CMD_SOLUTIONROAM"_s);
     RegisterCommand<CPropertyBandCmd>(u"CMD_CHANGEPROPERTYBAR"_s);
     RegisterCommand<CSelectToolCmd>(u"CMD_SELECTTOOL"_s);
     RegisterCommand<CCommonModleLibCmd>(u"CMD_COMMONMODLELIB"_s);
@@ -55,6 +57,7 @@ void RegisterWithHost()
     objects.RegisterSingle<CUpdateModelStructure>(IUpdateModelStructure::kName);
     objects.RegisterSingle<CUpdateProjList>(IUpdateProjList::kName);
     objects.RegisterSingle<CUpdatePropertyBand>(IUpdatePropertyBand::kName);
+    RegisterCommand<AddEarthManipulator>(u"CMD_THREEDCRUISE"_s);
     RegisterCommand<CNodeViewCmd>(u"CMD_MODELNODE"_s);
 }
 

@@ -13,7 +13,6 @@ using Event = osgGA::GUIEventAdapter;
 
 constexpr double kMinRange = 0.1;
 constexpr double kMaxRange = 3e7;
-constexpr double kMaxPitch = 45;
 constexpr double kNearShareOfRange = 0.02;
 constexpr double kFarPlane = 1e8;
 constexpr double kDegreesPerPixel = 0.25;
@@ -50,7 +49,7 @@ void EarthManipulator::setViewpoint(const Viewpoint& viewpoint)
     if (!std::isfinite(viewpoint.focalPoint.vec3d().length() + viewpoint.heading + viewpoint.pitch + viewpoint.range))
         return;
     m_viewpoint = viewpoint;
-    m_viewpoint.pitch = std::clamp(viewpoint.pitch, -90.0, kMaxPitch);
+    m_viewpoint.pitch = std::clamp(viewpoint.pitch, -90.0, m_settings.maxPitch);
     m_viewpoint.range = std::clamp(viewpoint.range, kMinRange, kMaxRange);
     m_zoomTarget.reset();
 }
@@ -110,6 +109,8 @@ void EarthManipulator::drag(int buttons, const osg::Vec2d& pixels, const osg::Ca
         setViewpoint(turned);
         return;
     }
+    if (m_viewpoint.node.valid() && !m_settings.panBreaksTether)
+        return;
 
     m_viewpoint = getViewpoint();
     const osg::Vec2d metres = pixels * (-pixelSize(camera) * m_viewpoint.range);

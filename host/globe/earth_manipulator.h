@@ -13,6 +13,15 @@ namespace osgEarth::Util {
 class EarthManipulator : public osgGA::CameraManipulator
 {
 public:
+    struct Settings
+    {
+        double maxPitch = 45;
+        bool panBreaksTether = true; ///< otherwise there is no panning while a node is followed
+    };
+
+    EarthManipulator() = default;
+    explicit EarthManipulator(const Settings& settings) : m_settings(settings) {}
+
     /// With the present place of a node that is followed.
     Viewpoint getViewpoint() const;
     void setViewpoint(const Viewpoint& viewpoint);
@@ -33,6 +42,7 @@ private:
     void zoom(double factor, const osg::Vec2d& cursor, osg::Camera& camera);
     osg::Vec3d findPointUnder(const osg::Vec2d& cursor, osg::Camera& camera) const;
 
+    Settings m_settings;
     Viewpoint m_viewpoint;
     osg::Vec2d m_cursor;
     std::optional<osg::Vec3d> m_zoomTarget; // stays under a resting cursor, so it is looked for once

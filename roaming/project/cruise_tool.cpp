@@ -1,0 +1,88 @@
+#include "roaming/project/cruise_tool.h"
+
+#include "host/design_file/selection_set_manager.h"
+#include "host/gis_view/globe_view_port.h"
+#include "host/views/tools/operator_manager.h"
+#include "plugin/solution_getters.h"
+
+using osgEarth::GeoPoint;
+
+namespace {
+
+constexpr RoamingStyle kProjectRoaming{
+    .range = 500, .pausesAtAvatarHeight = false, .stopKeepsCameraAngles = true, .lineStipple = 0x0FFF};
+
+// Whatever belongs to a tower stands for the tower's position; in a substation the very spot counts.
+std::optional<GeoPoint> GetRoutePoint(const CGimBase& element, const osg::Vec3d& hitPoint)
+{
+    const int tag = element.GetTag();
+    if (tag == gim_tag::kEquipment || gim_tag::IsIfcLevel(tag))
+        return GeoPoint::fromWorld(hitPoint);
+    if (const CGimTowerPackage tower(element.GetParentByIndex(0)); tower && tag == gim_tag::kTowerSubDevice)
+        return GeoPoint(tower.GetPosition());
+    return std::nullopt;
+}
+
+} // namespace
+
+void CCruiseTool::SetPickMode(bool on)
+{
+    m_pickMode = on;
+    COperatorManager::GetInst().ShowPrompt(on ? u"请选择拾取对象"_s : u"就绪"_s);
+    COperatorManager::GetInst().SetCurCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (on)
+        m_viewPort.setFocus();
+    SelectionSetManager::GetManager().EmptyAll(GetActiveDesignModel());
+}
+
+void CCruiseTool::ClearRoute()
+{
+    m_points.clear();
+    m_view->SetRoute({});
+    m_view->DrawRouteLine({});
+}
+
+void CCruiseTool::Fly(const FlightSettings& settings)
+{
+    if (std::exchange(m_routeChanged, false))
+        m_view->SetRoute(m_points);
+    m_view->Fly(settings);
+}
+
+void CCruiseTool::_OnInstall()
+{
+    m_view.emplace(m_viewPort, kProjectRoaming);
+    connect(&*m_view, &CRoamingView::FlightEnded, this, &CCruiseTool::FlightEnded);
+    SetPickMode(false);
+}
+
+void CCruiseTool::_PreExitTool()
+{
+    SetPickMode(false);
+    m_view.reset();
+    emit Ended();
+}
+
+void CCruiseTool::_OnDataButton(const ButtonEvent& event)
+{
+    if (m_pickMode && GetCurSolution())
+        CElementSetTool::_OnDataButton(event);
+}
+
+bool CCruiseTool::_OnPostLocate(const ElementRef& element, const osg::Vec3d& hitPoint)
+{
+    const auto point = GetRoutePoint(CGimBase(GetCurSolution()->FindElement(element.GetNode())), hitPoint);
+    if (point)
+        AddPoint(*point);
+    return point.has_value();
+}
+
+void CCruiseTool::AddPoint(const GeoPoint& point)
+{
+    if (!m_points.empty() && m_points.back() == point)
+        return;
+    m_points.push_back(point);
+    m_routeChanged = true;
+    m_view->DrawRouteLine(m_points);
+    emit RouteChanged();
+}

@@ -1,0 +1,313 @@
+#include "host/gim/gim_common_tools.h"
+#include "host/gis_view/gis_common_tool.h"
+#include "host/gis_view/globe_view_port.h"
+#include "host/globe/geo_math.h"
+#include "host/views/tools/operator_manager.h"
+#include "host/views/tools/sel_tool_manager.h"
+#include "plugin/solution_getters.h"
+#include "roaming/line/tower_lists.h"
+#include "roaming/project/cruise_tool.h"
+#include "tests/support/app_driver.h"
+#include "tests/support/packages/sample_packages.h"
+
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <osgViewer/View>
+
+using osgEarth::GeoPoint;
+using test_support::MakeSampleLine;
+using test_support::MakeSampleSubstation;
+
+namespace {
+
+class Roaming : public testing::Test
+{
+protected:
+    static CGlobeViewPort& View() { return *CGlobeViewPort::GetActive(); }
+    static osgEarth::Viewpoint Seen() { return View().GetManipulator().getViewpoint(); }
+    static CGimRoot Root() { return GetCurSolution()->GetGims().front()->GetGimRoot(); }
+    static GeoPoint Tower(size_t number)
+    {
+        return GeoPoint(CGimCommonTools::GetGimTowerPackageListInOrder(Root()).at(number - 1).GetPosition());
+    }
+    static double MetresFrom(const GeoPoint& point) { return osgEarth::GeoMath::distance(point, Seen().focalPoint); }
+    static const Route& PickedPoints()
+    {
+        return dynamic_cast<CCruiseTool&>(*COperatorManager::GetInst().GetActiveTool()).GetRoutePoints();
+    }
+
+    static void ClickOnTower(size_t number)
+    {
+        CGISCommonTool::LocateViewPoint(Tower(number).vec3d() + osg::Vec3d(0, 0, 12), 60, -10, 200);
+        QTest::mouseClick(&View(), Qt::LeftButton);
+    }
+
+    static int CountPixels(const std::function<bool(QColor)>& matches)
+    {
+        const QImage picture = View().grabFramebuffer();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += matches(picture.pixelColor(x, y));
+        return count;
+    }
+    static int LinePixels()
+    {
+        return CountPixels([](QColor c) { return c.red() > 200 && c.green() < 70 && c.blue() < 70; });
+    }
+    static int WingPixels()
+    {
+        return CountPixels([](QColor c) { return c.hue() > 18 && c.hue() < 32 && c.saturation() > 200; });
+    }
+
+    void Open(const CString& command, const CString& name)
+    {
+        m_usualManipulator = &View().GetManipulator();
+        m_models = View().GetModelRoot()->getNumChildren();
+        app.RunCommand(command);
+        dialog = &Find(app.Frame(), name);
+    }
+    void OpenProjectRoaming() { Open("CMD_SOLUTIONROAM", "solutionCruise"); }
+    void OpenLineRoaming() { Open("CMD_THREEDCRUISE", "lineCruise"); }
+
+    void ChooseTowers(const CString& start, const CString& end) const
+    {
+        Choose(*dialog, "startTower", start);
+        Choose(*dialog, "endTower", end);
+    }
+    void TypeHeight(const CString& keys) const
+    {
+        QSpinBox& height = Find<QSpinBox>(*dialog, "height");
+        height.selectAll();
+        QTest::keyClick(&height, Qt::Key_Delete);
+        QTest::keyClicks(&height, keys);
+    }
+
+    /// The names of the buttons that can be pressed.
+    CString Buttons() const
+    {
+        QStringList names;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isEnabled())
+                names.append(button->objectName());
+        names.sort();
+        return names.join(' ');
+    }
+    bool IsFlying() const { return Find<QPushButton>(*dialog, "startPause").text() == "|| 暂  停"; }
+
+    void ExpectNothingLeft() const
+    {
+        EXPECT_LE(View().GetModelRoot()->getNumChildren(), m_models);
+        EXPECT_TRUE(View().GetView()->getEventHandlers().empty());
+        EXPECT_EQ(&View().GetManipulator(), m_usualManipulator);
+    }
+
+    AppDriver app;
+    QPointer<QWidget> dialog;
+
+private:
+    const osgEarth::Util::EarthManipulator* m_usualManipulator = nullptr;
+    unsigned m_models = 0;
+};
+
+} // namespace
+
+TEST_F(Roaming, FliesAlongALineFromTowerToTower)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenLineRoaming();
+    EXPECT_EQ(Buttons(), "");
+    EXPECT_FALSE(Find(*dialog, "endTower").isEnabled());
+    EXPECT_FALSE(dialog->geometry().contains(View().mapToGlobal(View().rect().center())));
+    ChooseTowers("N2", "N11");
+    EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
+    EXPECT_TRUE(ReadTestFile(CTowerLists::GetEndFile()).contains("Name=\"N12\""));
+    EXPECT_EQ(Buttons(), "startPause");
+    EXPECT_EQ(Seen().focalPoint, Tower(2));
+    EXPECT_EQ(WingPixels(), 0);
+    SaveScreenshot(*dialog, "line-roaming");
+
+    Press(*dialog, "startPause");
+    EXPECT_FALSE(Find(*dialog, "startTower").isEnabled());
+    EXPECT_NEAR(Seen().focalPoint.z(), Tower(2).z() + 19, 3);
+    EXPECT_TRUE(Eventually([] { return MetresFrom(Tower(2)) > 10; }));
+    EXPECT_GT(WingPixels(), 100);
+    EXPECT_GT(LinePixels(), 100);
+    SaveScreenshot(app.Frame(), "line-flight");
+
+    const GeoPoint avatar = Seen().focalPoint;
+    Press(*dialog, "startPause");
+    EXPECT_FALSE(Seen().node.valid());
+    EXPECT_NEAR(Seen().focalPoint.z(), avatar.z(), 3);
+    Choose(*dialog, "speed", "8.0倍");
+    Press(*dialog, "startPause");
+    EXPECT_GT(MetresFrom(Tower(2)), 10);
+    EXPECT_TRUE(Eventually([&] { return !IsFlying(); }));
+    EXPECT_EQ(Buttons(), "startPause");
+    EXPECT_EQ(Seen().focalPoint, Tower(2));
+
+    Press(*dialog, "startPause");
+    dialog->close();
+    ExpectNothingLeft();
+    EXPECT_EQ(COperatorManager::GetInst().GetActiveTool(), CSelToolManager::Instance().GetDefaultTool());
+}
+
+TEST_F(Roaming, AnotherChoiceEndsThePausedFlight)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenLineRoaming();
+    const auto pauseAFlight = [&] {
+        ChooseTowers("N1", "N12");
+        Press(*dialog, "startPause");
+        Press(*dialog, "startPause");
+        EXPECT_EQ(Buttons(), "startPause stop");
+    };
+
+    pauseAFlight();
+    QTableWidget& routes = Find<QTableWidget>(*dialog, "routes");
+    const QPoint row = routes.visualItemRect(routes.item(0, 1)).center();
+    QTest::mouseClick(routes.viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(routes.selectedItems().size(), 2);
+    QTest::mouseDClick(routes.viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(Buttons(), "startPause");
+
+    QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
+    for (const char* list : {"endTower", "startTower"}) {
+        pauseAFlight();
+        Choose(*dialog, list, startList.itemText(0));
+        EXPECT_EQ(Buttons(), "");
+        ExpectNothingLeft();
+    }
+
+    app.ExpectMessage("所选点间无连接线路信息，无法漫游!");
+    ChooseTowers("N2", "N2");
+    EXPECT_EQ(Buttons(), "");
+    startList.showPopup();
+    SaveScreenshot(*startList.view(), "tower-list");
+    startList.hidePopup();
+}
+
+TEST_F(Roaming, ADamagedTowerListIsReportedAndLeftAlone)
+{
+    app.OpenProject(MakeSampleLine());
+    WriteTestFile(CTowerLists::GetStartFile(), "<Tow");
+    app.ExpectMessage("漫游起点.xml");
+    OpenLineRoaming();
+    EXPECT_EQ(ReadTestFile(CTowerLists::GetStartFile()), "<Tow");
+
+    WriteTestFile(CTowerLists::GetStartFile(), "<Own kept='1'/>");
+    QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
+    startList.showPopup();
+    startList.hidePopup();
+    EXPECT_EQ(startList.count(), 13);
+    EXPECT_TRUE(ReadTestFile(CTowerLists::GetStartFile()).contains("<Own kept=\"1\">"));
+}
+
+TEST_F(Roaming, FliesAlongPickedTowers)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenProjectRoaming();
+    ClickOnTower(3);
+    EXPECT_EQ(Buttons(), "pick");
+    Press(*dialog, "pick");
+    EXPECT_EQ(app.Frame().GetPrompt(), "请选择拾取对象");
+    ClickOnTower(3);
+    ClickOnTower(3);
+    EXPECT_EQ(Buttons(), "clear pick");
+    ClickOnTower(9);
+    ClickOnTower(3);
+    QTest::mouseClick(&View(), Qt::RightButton);
+    ClickOnTower(5);
+    EXPECT_EQ(PickedPoints(), (Route{Tower(3), Tower(9), Tower(3)}));
+    SaveScreenshot(*dialog, "project-roaming");
+
+    TypeHeight("10001");
+    app.ExpectMessage("高度值必须在[0-10000]范围内");
+    Press(*dialog, "startPause");
+    EXPECT_FALSE(IsFlying());
+    TypeHeight("-6x0");
+    Press(*dialog, "startPause");
+    EXPECT_EQ(Buttons(), "startPause stop");
+    EXPECT_NEAR(Seen().focalPoint.z(), Tower(3).z() + 64, 3);
+    EXPECT_TRUE(Eventually([] { return MetresFrom(Tower(3)) > 5; }));
+
+    Press(*dialog, "startPause");
+    app.ExpectQuestion("清除路线将停止当前飞行", Answer::No);
+    Press(*dialog, "clear");
+    TypeHeight("");
+    Press(*dialog, "startPause");
+    EXPECT_GT(MetresFrom(Tower(3)), 5);
+    EXPECT_EQ(Find<QSpinBox>(*dialog, "height").text(), "60");
+
+    Press(*dialog, "startPause");
+    Press(*dialog, "pick");
+    ClickOnTower(5);
+    Find<QPushButton>(*dialog, "startPause").click();
+    EXPECT_LT(MetresFrom(Tower(3)), 0.01);
+
+    Press(*dialog, "startPause");
+    app.ExpectQuestion("清除路线将停止当前飞行", Answer::Yes);
+    Press(*dialog, "clear");
+    EXPECT_EQ(Buttons(), "pick");
+    ExpectNothingLeft();
+}
+
+TEST_F(Roaming, FliesThroughASubstationUntilAnotherToolTakesOver)
+{
+    app.OpenProject(MakeSampleSubstation());
+    OpenProjectRoaming();
+    Press(*dialog, "pick");
+    const auto equipment = CGimCommonTools::GetGimSubNodeListByType(Root(), gim_tag::kEquipment);
+    const auto boundOf = [](const CGimBase& device) {
+        return CGISCommonTool::GetModelsBound({GetKNodeOsgNode(device.get())});
+    };
+    const CGimBase farthest = std::ranges::max(equipment, {}, [&](const CGimBase& device) {
+        return (boundOf(device).center() - boundOf(equipment.front()).center()).length();
+    });
+    for (const CGimBase& device : {equipment.front(), farthest}) {
+        CGISCommonTool::LocateBound(boundOf(device), 0, -90);
+        QTest::mouseClick(&View(), Qt::LeftButton);
+        ASSERT_FALSE(PickedPoints().empty());
+        EXPECT_LT(MetresFrom(PickedPoints().back()), 1);
+    }
+    // The flight takes seconds, so no frame may come before the pause.
+    Find<QPushButton>(*dialog, "startPause").click();
+    CGISCommonTool::LocateViewPtNoChangeAngle(Seen().focalPoint.vec3d(), 120);
+    Find<QPushButton>(*dialog, "startPause").click();
+    EXPECT_GT(WingPixels(), 100);
+    EXPECT_GT(LinePixels(), 30);
+    SaveScreenshot(app.Frame(), "station-flight");
+
+    CSelToolManager::Instance().UninstallSelectTool();
+    ExpectNothingLeft();
+    EXPECT_EQ(Buttons(), "pick");
+    Press(*dialog, "pick");
+    EXPECT_TRUE(PickedPoints().empty());
+}
+
+TEST_F(Roaming, ClosingTheProjectInFlightLeavesNothingBehind)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenLineRoaming();
+    const QPointer<QWidget> lineDialog = dialog;
+    OpenProjectRoaming();
+    EXPECT_TRUE(Eventually([&] { return !lineDialog; }));
+    const QPointer<QWidget> projectDialog = dialog;
+
+    OpenLineRoaming();
+    ChooseTowers("N1", "N12");
+    Press(*dialog, "startPause");
+    app.CloseProject();
+    EXPECT_FALSE(dialog || projectDialog);
+    ExpectNothingLeft();
+}
+
+TEST_F(Roaming, TheProgramCanEndInFlight)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenLineRoaming();
+    ChooseTowers("N1", "N12");
+    Press(*dialog, "startPause");
+    EXPECT_TRUE(IsFlying());
+}
