@@ -46,10 +46,12 @@ CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath) const
     const CheckInput input{m_kind, m_rules, GimEntry(cache, GimFolder::Cbm, u"project.cbm"_s), models, m_stop};
 
     CheckOutcome outcome{.packageKind = FindPackageKind(input.project)};
+    const bool isOtherKind = outcome.packageKind != GimRootType::None && outcome.packageKind != m_kind;
     RunTask(CHeadInfoTask(gimPath, m_stop), outcome.modules);
-    RunTask(CModelStandardTask(input), outcome.modules);
-    // Without entries, the other checks would find nothing to object to.
-    if (unpacked) {
+    if (!isOtherKind)
+        RunTask(CModelStandardTask(input), outcome.modules);
+    // Without entries, or on the other kind's structure, these walks would find nothing to object to.
+    if (unpacked && !isOtherKind) {
         RunTask(CModelEntireTask(input), outcome.modules);
         RunTask(CModelColorTask(input), outcome.modules);
         RunTask(CModelAttriTask(input), outcome.modules);
@@ -60,8 +62,8 @@ CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath) const
     const CString name = toolkit::GetFileLogicName(gimPath);
     if (!unpacked)
         outcome.problems += u"“%1”无法解压，未能完成检测：%2"_s.arg(name, unpacked.Reason());
-    if (outcome.packageKind != GimRootType::None && outcome.packageKind != m_kind)
-        outcome.problems += u"“%1”的工程类型与本次检测不符，其检测结果无效。"_s.arg(name);
+    if (isOtherKind)
+        outcome.problems += u"“%1”的工程类型与本次检测不符，只检测了文件头信息。"_s.arg(name);
     for (const auto* rules : {&m_rules.compliance, &m_rules.attributes}) {
         if (!*rules)
             outcome.problems += rules->Reason();

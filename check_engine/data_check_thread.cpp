@@ -3,8 +3,14 @@
 #include "check_engine/data_check_manage.h"
 #include "check_engine/data_check_operate.h"
 #include "host/business/solution/gim.h"
+#include "host/business/solution/project.h"
 #include "host/platform/command_mgr.h"
 #include "plugin/solution_getters.h"
+
+GimRootType GetCheckedKind(const IGim& item)
+{
+    return IsLineProject(item.GetProject()->GetType()) ? GimRootType::Line : GimRootType::Substation;
+}
 
 void CDataCheckThread::run()
 {

@@ -15,6 +15,9 @@
 class CDataCheckOperate;
 class IGim;
 
+/// The kind that the packages of the item's project are checked as.
+GimRootType GetCheckedKind(const IGim& item);
+
 class CDataCheckThread : public OpenThreads::Thread
 {
 public:

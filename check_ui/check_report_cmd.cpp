@@ -1,13 +1,13 @@
 #include "check_ui/check_report_cmd.h"
 
 #include "check_engine/data_check_manage.h"
+#include "check_engine/data_check_thread.h"
 #include "check_ui/report/create_report_thread2.h"
 #include "check_ui/run_data_check.h"
 #include "host/business/solution/solution_tools.h"
 #include "host/business/update_services.h"
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
-#include "host/gis_view/high_light_manager.h"
 #include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 
@@ -18,8 +18,7 @@ bool EnsureResults(const IGim& item)
     CDataCheckManage& store = CDataCheckManage::GetInstance();
     if ((store.IsChecked() && store.HasResults(&item)) || store.LoadCheckData(&item))
         return true;
-    const bool isLine = IsLineProject(item.GetProject()->GetType());
-    return RunDataCheck({isLine ? GimRootType::Line : GimRootType::Substation, u"正在生成检测报告，请稍候..."_s});
+    return RunDataCheck({GetCheckedKind(item), u"正在生成检测报告，请稍候..."_s});
 }
 
 CString MakeReportPath(const IGim& item)
@@ -44,8 +43,7 @@ void CCheckReportCmd::Execute()
 {
     if (!CBusinessCommonTools::CheckGims())
         return;
-    GetHighLightManager().Reset();
-    CallService(&IUpdatePropertyBand::ClearProperty);
+    ClearHighlightAndProperties();
     if (const std::vector<IGim*> items = GetCurSolutionGimList(); !items.empty())
         CheckAndReport(items.front());
 }

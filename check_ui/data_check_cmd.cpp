@@ -4,9 +4,7 @@
 #include "check_ui/run_data_check.h"
 #include "check_ui/station/bd_data_check_dlg.h"
 #include "host/business/solution/solution_tools.h"
-#include "host/business/update_services.h"
 #include "host/design_file/selection_set_manager.h"
-#include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "plugin/solution_getters.h"
@@ -21,12 +19,6 @@ bool MakeRoom()
 bool EnsureChecked(GimRootType kind)
 {
     return IsProjectChecked() || RunDataCheck({kind});
-}
-
-void ClearHighlightAndProperties()
-{
-    GetHighLightManager().Reset();
-    CallService(&IUpdatePropertyBand::ClearProperty);
 }
 
 void PrepareView()

@@ -7,6 +7,7 @@
 #include "check_ui/sources/data_check_data_source.h"
 #include "host/common_tools/controls/tab_container.h"
 #include "host/common_tools/controls/tree_list_ctrl.h"
+#include "host/common_tools/windows/window_placement.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/toolkit/paths.h"
 #include "panels/listed_data_source.h"
@@ -76,12 +77,9 @@ QWidget* CDataCheckDlg::CreateMainArea()
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
 
-    auto* report = new QPushButton(u"生成检查报告"_s);
-    report->setObjectName("report");
-    connect(report, &QPushButton::clicked, this, [this] { CCheckReportCmd::CheckAndReport(m_item); });
-    auto* ok = new QPushButton(u"确定"_s);
-    ok->setObjectName("ok");
-    connect(ok, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* report =
+        CreateButton(u"report"_s, u"生成检查报告"_s, [this] { CCheckReportCmd::CheckAndReport(m_item); });
+    QPushButton* ok = CreateButton(u"ok"_s, u"确定"_s, [this] { reject(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(u"当前GIM："_s));
@@ -176,13 +174,7 @@ void CDataCheckDlg::SetStatus(const CString& text)
 
 void CDataCheckDlg::SetExpanded(bool expand)
 {
-    if (expand != m_projectTree->isHidden())
-        return;
-    const double growth = double(kMainShare + kTreeShare) / kMainShare;
-    const int newWidth = qRound(expand ? width() * growth : width() / growth);
-    m_projectTree->setVisible(expand);
-    layout()->activate();
-    resize(newWidth, height());
+    ShowSidePane(*this, expand);
 }
 
 void CDataCheckDlg::done(int result)

@@ -2,8 +2,16 @@
 
 #include "check_engine/data_check_manage.h"
 #include "check_engine/data_check_thread.h"
+#include "host/business/update_services.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/gis_view/high_light_manager.h"
 #include "plugin/solution_getters.h"
+
+void ClearHighlightAndProperties()
+{
+    GetHighLightManager().Reset();
+    CallService(&IUpdatePropertyBand::ClearProperty);
+}
 
 bool IsProjectChecked()
 {

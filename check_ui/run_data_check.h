@@ -1,4 +1,5 @@
-// Runs the data check of the open project while the user waits in the progress window.
+// The steps that the check, report and scoring commands share: clearing what the user last picked, and running the
+// data check of the open project while the user waits in the progress window.
 #pragma once
 
 #include "host/gim/gim_keys.h"
@@ -11,6 +12,8 @@ struct DataCheckRequest
     bool crossings = false;
     bool electricalGaps = false;
 };
+
+void ClearHighlightAndProperties();
 
 /// Whether every package of the open project has its full results.
 bool IsProjectChecked();

@@ -1,12 +1,15 @@
 // Where the documents of a review go, below the folder of their project, and what the reviewer is told about it.
 #pragma once
 
-#include "host/toolkit/text.h"
+#include "host/toolkit/result.h"
 
 namespace review_output {
 
 inline const CString kFolder = u"评审记录/"_s;
 inline const CString kAttachmentFolder = kFolder + u"附件/"_s;
 inline const CString kSeeAttachments = u"相应的结果请在评审记录的附件中查看!"_s;
+
+/// A document that exists and cannot be replaced is most likely open in another program; the failure then says so.
+toolkit::Status ExplainFailedSave(const toolkit::Status& saved, const CString& path, const CString& shownName);
 
 } // namespace review_output

@@ -1,11 +1,11 @@
 #include "scoring/score_commands.h"
 
+#include "check_engine/data_check_thread.h"
 #include "check_ui/run_data_check.h"
 #include "host/business/solution/solution_tools.h"
 #include "host/business/update_services.h"
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
-#include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "plugin/solution_getters.h"
 #include "scoring/assist/assist_score_dlg.h"
@@ -17,13 +17,6 @@
 #include "scoring/window_support.h"
 
 namespace {
-
-void PrepareView()
-{
-    GetHighLightManager().Reset();
-    CSelToolManager::Instance().UninstallSelectTool();
-    CallService(&IUpdatePropertyBand::ClearProperty);
-}
 
 const IGim* PickItem()
 {
@@ -59,7 +52,8 @@ void CAssistScoreCmd::Execute()
 {
     if (!CBusinessCommonTools::CheckGims() || !CDlgMgrTool::CloseDialog())
         return;
-    PrepareView();
+    CSelToolManager::Instance().UninstallSelectTool();
+    ClearHighlightAndProperties();
     const IGim* item = PickItem();
     if (!item || !EnsureChecked(*item))
         return;

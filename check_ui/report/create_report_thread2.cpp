@@ -5,9 +5,8 @@
 #include "check_ui/report/report_statistics.h"
 #include "host/office/docx/document.h"
 #include "host/toolkit/paths.h"
+#include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
-
-#include <QFileInfo>
 
 using DOCXLIB::CDocument;
 
@@ -80,14 +79,6 @@ void WriteModuleSections(CDocument& document, const std::vector<ModuleEntry>& se
     }
 }
 
-toolkit::Status SaveReport(const CDocument& document, const CString& path)
-{
-    const toolkit::Status saved = document.Save(path);
-    if (!saved && QFileInfo::exists(path))
-        return toolkit::Failure{toolkit::GetFileBaseName(path) + u"已打开！请关闭后重试！\n"_s + saved.Reason()};
-    return saved;
-}
-
 } // namespace
 
 toolkit::Status CCreateReportThread2::GenerateReport()
@@ -108,7 +99,7 @@ toolkit::Status CCreateReportThread2::GenerateReport()
     if (m_cancelled)
         return {};
 
-    const toolkit::Status saved = SaveReport(*document, m_request.path);
+    const toolkit::Status saved = document->Save(m_request.path);
     m_written = bool(saved);
-    return saved;
+    return review_output::ExplainFailedSave(saved, m_request.path, toolkit::GetFileBaseName(m_request.path));
 }

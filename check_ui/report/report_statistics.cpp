@@ -10,6 +10,7 @@ struct Count
 {
     qsizetype total = 0;
     qsizetype untested = 0;
+    bool isChecked = false; ///< without the module, a total of 0 would read as clean
 };
 
 /// With a unit, the line also tells the number of kinds.
@@ -72,26 +73,27 @@ bool IsUntested(const CheckResultRow& row)
     return row.GetData(row_key::kErrorType).ToInt() == kErrorNotChecked;
 }
 
-CString ShortLine(QStringView title, qsizetype total)
+CString ShortLine(QStringView title, const Count& count)
 {
-    return u"%1：共%2项"_s.arg(title).arg(total);
+    return count.isChecked ? u"%1：共%2项"_s.arg(title).arg(count.total) : u"%1：%2"_s.arg(title, kNotCheckedText);
 }
 
 /// A line with the sum, and indented lines with its parts.
 class Block
 {
 public:
-    void Add(const CString& line, qsizetype count)
+    void Add(const CString& line, const Count& count)
     {
         m_lines += u'\t' + line;
-        m_sum += count;
+        m_sum.total += count.total;
+        m_sum.isChecked |= count.isChecked;
     }
 
     QStringList Titled(QStringView title) const { return QStringList{ShortLine(title, m_sum)} + m_lines; }
 
 private:
     QStringList m_lines;
-    qsizetype m_sum = 0;
+    Count m_sum;
 };
 
 class Statistics
@@ -121,6 +123,7 @@ Count Statistics::CountRows(CheckModuleType type, const std::function<qsizetype(
 {
     Count count;
     if (const CheckModuleNode* module = m_results.FindModule(type)) {
+        count.isChecked = true;
         for (const CheckResultRow* row : module->GetNodeList()) {
             count.total += weigh(*row);
             count.untested += IsUntested(*row);
@@ -148,7 +151,7 @@ CString Statistics::Format(const StatLine& line, Count count) const
 {
     const size_t kinds = m_results.GetMergedRows(line.module).size();
     if (line.unit.isEmpty() || kinds == 0)
-        return ShortLine(line.title, count.total);
+        return ShortLine(line.title, count);
     const CString text =
         u"%1：共%2%3，总计%4项"_s.arg(line.title, CString::number(kinds), line.unit, CString::number(count.total));
     if (count.untested == 0)
@@ -158,9 +161,12 @@ CString Statistics::Format(const StatLine& line, Count count) const
 
 QStringList Statistics::GetHeaderAndComplianceLines() const
 {
-    return {ShortLine(u"(1)文件头信息", CountModuleRows(Header).total),
-            u"(2)模型合规性：共%1类问题，总计%2项"_s.arg(m_results.GetMergedRows(Compliance).size())
-                .arg(CountModuleRows(Compliance).total)};
+    constexpr QStringView complianceTitle = u"(2)模型合规性";
+    const Count compliance = CountModuleRows(Compliance);
+    const size_t kinds = m_results.GetMergedRows(Compliance).size();
+    return {ShortLine(u"(1)文件头信息", CountModuleRows(Header)),
+            compliance.isChecked ? u"%1：共%2类问题，总计%3项"_s.arg(complianceTitle).arg(kinds).arg(compliance.total)
+                                 : ShortLine(complianceTitle, compliance)};
 }
 
 Block Statistics::MakeBlock(std::span<const StatLine> lines, Counter counter) const
@@ -168,7 +174,7 @@ Block Statistics::MakeBlock(std::span<const StatLine> lines, Counter counter) co
     Block block;
     for (const StatLine& line : lines) {
         const Count count = (this->*counter)(line.module);
-        block.Add(Format(line, count), count.total);
+        block.Add(Format(line, count), count);
     }
     return block;
 }
@@ -180,8 +186,8 @@ Block Statistics::MakeLineCompletenessBlock() const
         const auto isOfKind = [&tags](const CheckResultRow& row) {
             return tags.contains(CheckObjectTag(row.GetTag()));
         };
-        const qsizetype total = CountRows(Completeness, isOfKind).total;
-        block.Add(ShortLine(title, total), total);
+        const Count count = CountRows(Completeness, isOfKind);
+        block.Add(ShortLine(title, count), count);
     }
     return block;
 }
@@ -189,7 +195,7 @@ Block Statistics::MakeLineCompletenessBlock() const
 QStringList Statistics::GetSubstationLines() const
 {
     return GetHeaderAndComplianceLines()
-           << ShortLine(kCompletenessTitle, CountModuleRows(Completeness).total)
+           << ShortLine(kCompletenessTitle, CountModuleRows(Completeness))
            << Format({StationColor, kColorTitle, u"种模型配色错误"}, CountModuleRows(StationColor))
            << MakeBlock(kStationAttributeLines, &Statistics::CountAttributeRows).Titled(kAttributesTitle);
 }

@@ -58,10 +58,7 @@ QWidget* CBDDataCheckDlg::CreateSearchPanel()
     m_searchText->setObjectName("searchText");
     connect(m_searchText, &QLineEdit::textChanged, this, &CBDDataCheckDlg::OnSearchTextChanged);
 
-    m_searchButton = new QPushButton(kFind);
-    m_searchButton->setObjectName("search");
-    m_searchButton->setAutoDefault(false);
-    connect(m_searchButton, &QPushButton::clicked, this, &CBDDataCheckDlg::OnSearchButton);
+    m_searchButton = CreateButton(u"search"_s, kFind, [this] { OnSearchButton(); });
 
     m_tree = new CTreeListCtrl(u"attributeTree"_s);
     std::ignore = m_tree->LoadConfig(kCheckLayoutFile, u"变电模型属性目录"_s);

@@ -2,6 +2,7 @@
 
 #include "host/business/update_services.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/common_tools/windows/window_placement.h"
 #include "host/gis_view/high_light_manager.h"
 #include "plugin/review_outputs.h"
 #include "scoring/assist/assit_score_rule_select_dlg.h"
@@ -31,7 +32,7 @@ CAssistScoreDlg::CAssistScoreDlg(const IGim& item, const ScoreEvidence& evidence
     halves->setSpacing(14);
     halves->addWidget(CreateScoreHalf(), kNarrowWidth);
     halves->addWidget(m_statisticsPane, kWideWidth - kNarrowWidth);
-    resize(kWideWidth, kHeight);
+    ResizeOnScreen(*this, {kWideWidth, kHeight});
 
     LoadListLayouts(score_layout::kScoring, {{m_info, u"工程信息列表"_s}, {m_scores, u"评分列表"_s}});
     m_info->SetEditHandlers({.aboutToApply = [this](CellEdit& edit) { return OnInfoEdited(edit); }});
@@ -69,21 +70,6 @@ QBoxLayout* CAssistScoreDlg::CreateButtonRow()
     row->addWidget(CreateButton(u"exportSheet"_s, u"导出评分表"_s, [this] { OnExportScoreSheet(); }));
     row->addWidget(CreateButton(u"ok"_s, u"确定"_s, [this] { accept(); }));
     return row;
-}
-
-// The score half keeps its width, so that nothing moves under the pointer.
-void CAssistScoreDlg::SetWideMode(bool wide)
-{
-    if (wide != m_statisticsPane->isHidden())
-        return;
-    const int frame = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const double ratio = double(kWideWidth) / kNarrowWidth;
-    const int newWidth = frame + (wide ? qRound((width() - frame) * ratio) + layout()->spacing()
-                                       : qRound((width() - frame - layout()->spacing()) / ratio));
-    m_statisticsPane->setVisible(wide);
-    layout()->activate();
-    if (!isMaximized())
-        resize(newWidth, height());
 }
 
 void CAssistScoreDlg::EndEdits()
@@ -125,7 +111,7 @@ void CAssistScoreDlg::ShowStatistics()
     if (!node)
         return;
     KNode* category = m_statistics->FindSubNode(node->GetTag());
-    SetWideMode(category);
+    ShowSidePane(*this, category);
     if (category)
         m_statisticsPane->ShowStatistics(*category);
 }

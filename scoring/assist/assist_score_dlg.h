@@ -22,7 +22,6 @@ public:
 private:
     QWidget* CreateScoreHalf();
     QBoxLayout* CreateButtonRow();
-    void SetWideMode(bool wide);
     void EndEdits();
     void Close();
 

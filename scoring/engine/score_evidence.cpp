@@ -1,7 +1,7 @@
 #include "scoring/engine/score_evidence.h"
 
 #include "check_engine/data_check_manage.h"
-#include "host/business/solution/project.h"
+#include "check_engine/data_check_thread.h"
 #include "plugin/solution_getters.h"
 
 namespace {
@@ -34,11 +34,6 @@ std::vector<const CheckResultRow*> ScoreEvidence::GetMissingModels(CheckObjectTa
     std::vector<const CheckResultRow*> rows = GetRows(CheckModuleType::Completeness);
     std::erase_if(rows, [&](const CheckResultRow* row) { return row->GetTag() != int(tag); });
     return rows;
-}
-
-GimRootType GetCheckedKind(const IGim& item)
-{
-    return IsLineProject(item.GetProject()->GetType()) ? GimRootType::Line : GimRootType::Substation;
 }
 
 ScoreEvidence CollectEvidence(const IGim& item)

@@ -24,9 +24,6 @@ struct ScoreEvidence
     std::vector<const CheckResultRow*> GetMissingModels(CheckObjectTag tag) const;
 };
 
-/// The kind that the packages of the item's project are checked as.
-GimRootType GetCheckedKind(const IGim& item);
-
 ScoreEvidence CollectEvidence(const IGim& item);
 
 /// Where the check reports on one kind of a line's objects.

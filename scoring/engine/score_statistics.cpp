@@ -1,5 +1,6 @@
 #include "scoring/engine/score_statistics.h"
 
+#include "check_ui/field_rows.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/xml_document.h"
 #include "scoring/engine/statistics_rows.h"
@@ -164,23 +165,14 @@ std::unique_ptr<KNode> BuildCategoryNode(const ScoreEvidence& evidence, ScoreCat
     return rows.TakeMerged();
 }
 
-struct ProblemList
-{
-    CString key;
-    CString problem;
-};
-
-void AddDetailGroup(KNode& detail, const KNode& row, const CString& title, std::initializer_list<ProblemList> lists)
+/// The group is called as its list of missing attributes is. `notCheckedKey` holds why a device was not checked.
+void AddDetailGroup(KNode& detail, const KNode& row, const FamilyLists& lists, const CString& notCheckedKey)
 {
     auto group = std::make_unique<KNode>();
-    group->SetData(row_key::kMissing, title);
-    for (const auto& [key, problem] : lists) {
-        for (const CString& attribute : row.GetText(key).split(u';', Qt::SkipEmptyParts)) {
-            KNode* entry = group->InsertNode(KNode::kAppend, 0);
-            entry->SetData(row_key::kMissing, attribute);
-            entry->SetData(row_key::kProblem, problem);
-        }
-    }
+    group->SetData(row_key::kMissing, lists.missing);
+    AddFieldRows(row, lists, {}, *group);
+    for (const CString& reason : row.GetText(notCheckedKey).split(u';', Qt::SkipEmptyParts))
+        group->InsertNode(KNode::kAppend, 0)->SetData(row_key::kMissing, reason);
     if (group->GetNodeCount() > 0)
         detail.InsertNode(std::move(group));
 }
@@ -218,18 +210,8 @@ std::unique_ptr<KNode> CollectScoreNodes(const ScoreEvidence& evidence)
 
 std::unique_ptr<KNode> BuildAttributeDetail(const KNode& row)
 {
-    using namespace row_key;
-    const CString nonConforming = u"字段属性值不规范"_s;
     auto detail = std::make_unique<KNode>();
-    AddDetailGroup(*detail, row, u"公共属性"_s,
-                   {{kCommonMissing, problem_text::kMissing},
-                    {kCommonMissingValues, problem_text::kMissingValue},
-                    {kCommonNonConforming, nonConforming},
-                    {kCommonNotChecked, {}}});
-    AddDetailGroup(*detail, row, u"工程属性"_s,
-                   {{kProjectMissing, problem_text::kMissing},
-                    {kProjectMissingValues, problem_text::kMissingValue},
-                    {kProjectNonConforming, nonConforming},
-                    {kProjectNotChecked, {}}});
+    AddDetailGroup(*detail, row, family_lists::kCommon, row_key::kCommonNotChecked);
+    AddDetailGroup(*detail, row, family_lists::kProject, row_key::kProjectNotChecked);
     return detail;
 }

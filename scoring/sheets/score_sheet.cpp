@@ -128,7 +128,5 @@ toolkit::Status ExportScoreSheet(const CScoreCard& card, const CString& path)
     if (!card.GetTable())
         return toolkit::Failure{u"没有可导出的评分表，请先选用模板！"_s};
     const toolkit::Status saved = ScoreSheetWriter(card).GetSheet().Save(path);
-    if (saved || !QFileInfo::exists(path))
-        return saved;
-    return toolkit::Failure{toolkit::GetFileLogicName(path) + u"已打开！请关闭后重试！\n"_s + saved.Reason()};
+    return review_output::ExplainFailedSave(saved, path, toolkit::GetFileLogicName(path));
 }

@@ -71,7 +71,9 @@ TEST_F(Report, CountsKindsAndFindingsOfASubstation)
                                "(2)模型合规性：共2类问题，总计13项",
                                "(4)模型配色：共2种模型配色错误，总计3项，其中：不符合规范2项，未进行检测1项",
                                "(5)模型属性缺失：共6项",
-                               "\t3.系统级属性缺失：共0项",
+                               "(3)模型完整性：该项未进行检测！",
+                               "\t2.单元级属性缺失：共0项",
+                               "\t3.系统级属性缺失：该项未进行检测！",
                                "\t4.设备属性缺失：共2种设备缺失属性，总计6项，其中：不符合规范5项，未进行检测1项",
                                "现对 站A 工程三维模型数据校验结果如下：",
                                "甲<乙>",
@@ -108,6 +110,20 @@ TEST_F(Report, TheCommandChecksALineThatHasNoResults)
     EXPECT_THAT(Paragraphs(), IsSupersetOf(expected));
     EXPECT_THAT(Paragraphs(), Not(Contains("该项未进行检测！")));
     KeepForLookingAt("line-report");
+}
+
+TEST_F(Report, APackageOfTheOtherKindDoesNotReadAsClean)
+{
+    const CString folder = AddLocalProject("项目", "工程", GimRootType::Substation);
+    ASSERT_TRUE(Succeeds(MakeSampleLine({Defects::Some}).Write(folder + "a.gim")));
+    app.OpenEntry("工程");
+    app.ExpectMessage("“a.gim”的工程类型与本次检测不符");
+    RunCommand(kDone);
+
+    path = folder + "评审记录/附件/a数据检查报告.docx";
+    const QStringList expected{"(2)模型合规性：该项未进行检测！", "(3)模型完整性：该项未进行检测！",
+                               "(4)模型配色：该项未进行检测！", "(5)模型属性缺失：该项未进行检测！"};
+    EXPECT_THAT(Paragraphs(), IsSupersetOf(expected));
 }
 
 TEST_F(Report, TheDialogReportsOnItsCurrentPackage)

@@ -9,6 +9,7 @@
 #include "tests/support/packages/sample_packages.h"
 
 #include <QLabel>
+#include <QScreen>
 
 using namespace test_support;
 
@@ -189,11 +190,15 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     EXPECT_TRUE(Eventually([&] { return std::abs(List("scores").width() - scoreWidth) <= 1; }));
     SaveScreenshot(*dialog, "score_line_narrow");
 
+    // Widening it again must not push it over the screen's edge.
+    const QRect screen = dialog->screen()->availableGeometry();
+    dialog->move(screen.right() - dialog->frameGeometry().width(), dialog->y());
     app.ExpectDialog("ruleReset", [](QWidget& picker) {
         SaveScreenshot(picker, "rule_reset");
         Press(picker, "cancel");
     });
     ClickCell(List("scores"), RowOf(List("scores"), "导线"), "规则");
+    EXPECT_TRUE(Eventually([&] { return screen.contains(dialog->frameGeometry()); }));
     SaveScreenshot(*dialog, "score_line_wires");
 
     app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);

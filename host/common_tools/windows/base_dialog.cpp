@@ -1,6 +1,7 @@
 #include "host/common_tools/windows/base_dialog.h"
 
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/common_tools/windows/window_placement.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -26,6 +27,8 @@ CBaseDialog::~CBaseDialog()
 void CBaseDialog::ShowModeless()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    if (testAttribute(Qt::WA_Resized) && !isVisible())
+        ResizeOnScreen(*this, size());
     show();
     raise();
     activateWindow();
