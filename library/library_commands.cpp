@@ -2,15 +2,15 @@
 
 #include "host/business/solution/solution_tools.h"
 #include "host/business/update_services.h"
-#include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "library/uni_lib_dlg.h"
+#include "panels/workspace_pane.h"
 
 namespace {
 
 void OpenLibrary(const LibraryKind& kind)
 {
-    GetHighLightManager().Reset();
+    ResetHighlightAndSelection();
     CallService(&IUpdatePropertyBand::ClearProperty);
     CSelToolManager::Instance().UninstallSelectTool();
     if (CDlgMgrTool::CloseDialog())

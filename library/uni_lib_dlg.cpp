@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QScreen>
 
 using Access = CPropList::Access;
 
@@ -84,7 +85,7 @@ CUniLibDlg::CUniLibDlg(const LibraryKind& kind)
         new CSplitCtrl(Qt::Horizontal, m_tree, new CSplitCtrl(Qt::Horizontal, m_view, m_properties, 85), 15));
 
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(1400, 800);
+    resize(screen()->availableSize() * 0.9); // when it is no longer maximised
     setWindowState(Qt::WindowMaximized);
 }
 

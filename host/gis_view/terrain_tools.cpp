@@ -25,7 +25,7 @@ toolkit::Result<osg::ref_ptr<TerrainLayer>> OpenTerrainLayer(const CString& path
 {
     if (toolkit::HasExtension(path, u".shp"))
         return AsTerrainLayer(openShapefile(name, path));
-    if (const auto info = readTifInfo(path); info && info->isElevation)
+    if (isElevationTif(path))
         return AsTerrainLayer(ElevationLayer::open(name, path));
     return AsTerrainLayer(ImageLayer::open(name, path));
 }
@@ -54,6 +54,12 @@ toolkit::Status UpdateLayer(const CString& path, bool show)
     if (layer)
         AddTerrainLayer(layer->get());
     return layer;
+}
+
+bool IsLayerLoaded(const CString& path)
+{
+    MapNode* globe = GetActiveMapNode();
+    return globe && globe->getMap().getLayerByName(path);
 }
 
 void ShowGround(bool show)

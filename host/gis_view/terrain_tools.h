@@ -14,6 +14,8 @@ void RemoveLayer(const osgEarth::TerrainLayer* layer);
 
 /// Loads or unloads a file whose layer nobody keeps; the layer is named by the path.
 toolkit::Status UpdateLayer(const CString& path, bool show);
+/// Whether UpdateLayer has put the file on the globe.
+bool IsLayerLoaded(const CString& path);
 
 /// The ground hides what lies below its relief, such as foundations.
 void ShowGround(bool show);

@@ -65,14 +65,11 @@ bool DrawShapes(const CString& shapefile, const CString& image)
 
 } // namespace
 
-std::optional<TifInfo> readTifInfo(const CString& path)
+bool isElevationTif(const CString& path)
 {
     const auto raster = OpenGeographic(path, "");
-    if (!raster)
-        return std::nullopt;
-    GDALDataset& file = *raster->source;
-    return TifInfo{file.GetRasterCount() == 1 && file.GetRasterBand(1)->GetRasterDataType() != GDT_Byte,
-                   raster->extent};
+    return raster && raster->source->GetRasterCount() == 1 &&
+           raster->source->GetRasterBand(1)->GetRasterDataType() != GDT_Byte;
 }
 
 toolkit::Status writeElevationTif(const CString& path, const RasterGrid& grid, const HeightRowSource& fillRow)

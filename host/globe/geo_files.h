@@ -9,14 +9,8 @@
 
 namespace osgEarth {
 
-struct TifInfo
-{
-    bool isElevation = false; ///< one band of more than a byte; anything else is an image
-    GeoExtent extent;
-};
-
-/// Nothing unless the file is a GeoTIFF with coordinates.
-std::optional<TifInfo> readTifInfo(const CString& path);
+/// A GeoTIFF with coordinates and one band of more than a byte.
+bool isElevationTif(const CString& path);
 
 /// The cells of a raster in EPSG:4326, from its north-west corner.
 struct RasterGrid

@@ -24,6 +24,11 @@ FileKind GetFileKind(const CString& path)
     return kinds.value(toolkit::GetFileExtendName(path).toLower(), FileKind::Document);
 }
 
+bool HoldsLayer(const CString& path)
+{
+    return GetFileKind(path) == FileKind::Raster || toolkit::HasExtension(path, u".shp");
+}
+
 std::optional<Qt::CheckState> GetCheck(const KNode& node)
 {
     const qsizetype state = kStateTexts.indexOf(node.GetText(file_key::kCheck));

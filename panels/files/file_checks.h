@@ -12,6 +12,8 @@ enum class FileKind {
 };
 
 FileKind GetFileKind(const CString& path);
+/// Rasters and shapefiles can be drawn on the globe.
+bool HoldsLayer(const CString& path);
 
 std::optional<Qt::CheckState> GetCheck(const KNode& node);
 /// Of this node alone.

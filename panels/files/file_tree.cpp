@@ -1,5 +1,6 @@
 #include "panels/files/file_tree.h"
 
+#include "host/gis_view/terrain_tools.h"
 #include "host/toolkit/paths.h"
 #include "panels/files/file_checks.h"
 #include "panels/files/file_node.h"
@@ -74,8 +75,10 @@ private:
     {
         if (const KNode* layer = CTerrainManagerTool::Instance().FindLayerOfFile(path))
             return GetShowState(*layer) == Qt::Checked;
+        if (HoldsLayer(path))
+            return CBusinessCommonTools::IsLayerLoaded(path);
         if (kind != FileKind::Package)
-            return kind == FileKind::Raster || place == Place::Project;
+            return place == Place::Project;
         const IGim* item = FindGimOfPath(m_solution, path);
         return item && item->IsVisible();
     }

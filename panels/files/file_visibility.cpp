@@ -6,7 +6,6 @@
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/terrain_tools.h"
-#include "host/toolkit/paths.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "panels/files/file_checks.h"
 #include "panels/files/file_node.h"
@@ -60,13 +59,8 @@ void SetPackagesVisible(const std::vector<IGim*>& items, bool show)
     CallService(&ICommandListenerManager::NotifyListeners);
 }
 
-bool HoldsLayer(const CString& path)
-{
-    return GetFileKind(path) == FileKind::Raster || toolkit::HasExtension(path, u".shp");
-}
-
-/// Gives the reasons why files could not be shown.
-QStringList SetLayersVisible(QStringList paths, bool show)
+/// A file that cannot be shown loses its tick. Gives the reasons.
+QStringList SetLayersVisible(const KNode& root, QStringList paths, bool show)
 {
     paths.removeIf(std::not_fn(HoldsLayer));
     if (paths.isEmpty())
@@ -76,10 +70,13 @@ QStringList SetLayersVisible(QStringList paths, bool show)
     CTerrainManagerTool& terrain = CTerrainManagerTool::Instance();
     QStringList failures;
     for (const CString& path : paths) {
-        if (KNode* layer = terrain.FindLayerOfFile(path))
+        if (KNode* layer = terrain.FindLayerOfFile(path)) {
             terrain.SetShown(*layer, show);
-        else if (const toolkit::Status updated = CBusinessCommonTools::UpdateLayer(path, show); !updated)
+        } else if (const toolkit::Status updated = CBusinessCommonTools::UpdateLayer(path, show); !updated) {
             failures.append(updated.Reason());
+            if (KNode* file = FindNodeByPath(root, path))
+                CheckBranch(*file, false);
+        }
     }
     CTerrainManageDlg::GetInstance().RefreshLayerTree();
     CPropertyBandDlg::GetInstance().ClearBand();
@@ -107,7 +104,7 @@ void ToggleCheck(const CSolution& solution, KNode& root, KNode& node)
     if (KNode* current = FindNodeByPath(root, path))
         CheckBranch(*current, show);
     SetPackagesVisible(items, show);
-    if (const QStringList failures = SetLayersVisible(paths, show); !failures.isEmpty())
+    if (const QStringList failures = SetLayersVisible(root, paths, show); !failures.isEmpty())
         Refuse(failures.join(u'\n'));
     ResetHighlightAndSelection();
     CSelToolManager::Instance().UninstallSelectTool();

@@ -117,6 +117,8 @@ Result<KNode*> CTerrainManagerTool::ImportTerrainFile(const CString& raster, Ter
     if (!opened)
         return opened.Error();
     layer.onMap = *opened;
+    // The file pane may have drawn an earlier file of this name, which no box could hide any more.
+    std::ignore = CBusinessCommonTools::UpdateLayer(raster, false);
 
     KNode& node = AddNamedNode(FindOrAddGroup(kind, name), KNode::kAppend, layer_tag::kLayer, name);
     const osgEarth::GeoExtent& extent = layer.onMap->getExtent();

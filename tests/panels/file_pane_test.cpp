@@ -51,8 +51,8 @@ TEST_F(FilePane, ListsSearchesAndOpensTheProjectsFiles)
     QFile::link(folder.chopped(1), folder + "环");
     AddFiles(folder, {"b.gim", "c.docx", "x.xmdx", "DOCLIST.INI", ".h", "cache_dir/y", "工况设置/z", "地形/图/d.SHP"});
     const QStringList all = Rows();
-    EXPECT_THAT(all, ElementsAre("项目", "工程:Mid", "a.gim:true", "b.gim:false", "c.docx", "地形:true", "图:true",
-                                 "d.SHP:true", "环"));
+    EXPECT_THAT(all, ElementsAre("项目", "工程:Mid", "a.gim:true", "b.gim:false", "c.docx", "地形:false", "图:false",
+                                 "d.SHP:false", "环"));
 
     ClickCell(Files(), RowOf(Files(), "a.gim"), file_key::kName);
     EXPECT_THAT(Band(), Contains("设计阶段=施工图"));
@@ -64,7 +64,7 @@ TEST_F(FilePane, ListsSearchesAndOpensTheProjectsFiles)
     QWidget& pane = Find(app.Frame(), "fileManagement");
     Type(pane, "searchText", "SHP");
     QTest::keyClick(&Files(), Qt::Key_Return);
-    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:Mid", "地形:true", "图:true", "d.SHP:true"));
+    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:Mid", "地形:false", "图:false", "d.SHP:false"));
     Press(pane, "search");
     EXPECT_EQ(Rows(), all);
 }
@@ -138,7 +138,7 @@ TEST_F(FilePane, AWholeSolutionShowsItsProjectsInOrderAndRefusesModelsOutsideThe
     app.ExpectMessage("无法加载，请导入到相应的工程中");
     Tick("其它");
     EXPECT_THAT(Rows(), ElementsAre("项目", "b:true", "同名.gim:true", "a:false", "同名.gim:false", "其它:false",
-                                    "x.xmdx", "外.gim:false", "0.tif:true"));
+                                    "x.xmdx", "外.gim:false", "0.tif:false"));
 }
 
 } // namespace

@@ -152,9 +152,13 @@ TEST_F(TerrainLayers, TheFilePaneLoadsOtherRastersAndShapefiles)
     RunGdalTool("ogr2ogr", {folder + "资料/地块.shp", WriteTestFile(NewTestFolder() + "a.json", plot.toUtf8())});
     CallService(&IUpdateFileManager::RefreshFileManager);
 
-    Tick(Files(), "资料");
+    EXPECT_THAT(Rows(Files()), testing::IsSupersetOf({"-资料", "-山.tif", "-地块.shp"}));
     app.ExpectMessage("坏.shp");
     Tick(Files(), "资料");
+    const QStringList ticked = Rows(Files());
+    EXPECT_THAT(ticked, testing::IsSupersetOf({"~资料", "+山.tif", "+地块.shp", "-坏.shp"}));
+    CallService(&IUpdateFileManager::RefreshFileManager);
+    EXPECT_EQ(Rows(Files()), ticked);
     EXPECT_NEAR(Ground(), 300, 0.01);
     CGISCommonTool::LocateViewPoint({116, 40, 300}, 0, -60, 60'000);
     SaveScreenshot(app.Frame(), "shapefile");
