@@ -15,7 +15,16 @@ constexpr int kMaxHeight = 10000;
 constexpr int kExtraHeight = 4;
 constexpr double kSlowestSpeed = 12.5; // each further choice doubles it
 constexpr int kButtonWidth = 96;
-constexpr QPoint kPlaceInView(8, 48); // the middle of the view is where the avatar flies
+constexpr int kDialogWidth = 320;
+
+/// The upper left corner, or further left in a narrow view, whose middle is where the avatar flies.
+QPoint PlaceInView(const QWidget& view)
+{
+    constexpr QPoint kCorner(8, 48);
+    constexpr int kRoomForAvatar = 120;
+    return view.mapToGlobal(
+        QPoint(std::min(kCorner.x(), view.width() / 2 - kRoomForAvatar - kDialogWidth), kCorner.y()));
+}
 
 } // namespace
 
@@ -33,8 +42,11 @@ CFlightDlg::CFlightDlg(const CString& objectName, const CString& title)
     m_speed->setObjectName("speed");
     m_speed->addItems({u"1/8倍"_s, u"1/4倍"_s, u"1/2倍"_s, u"1.0倍"_s, u"2.0倍"_s, u"4.0倍"_s, u"8.0倍"_s});
 
-    if (IOsgViewPort* viewPort = CGISCommonTool::GetActiveViewPort())
-        move(viewPort->GetWindow()->mapToGlobal(kPlaceInView));
+    resize(kDialogWidth, 0);
+    if (IOsgViewPort* viewPort = CGISCommonTool::GetActiveViewPort()) {
+        const QPoint place = PlaceInView(*viewPort->GetWindow());
+        move(std::max(place.x(), viewPort->GetWindow()->window()->x()), place.y());
+    }
 }
 
 QFormLayout* CFlightDlg::CreateSettingRows()

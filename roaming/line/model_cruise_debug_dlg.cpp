@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSize kSize(320, 400);
+constexpr int kDialogHeight = 400;
 constexpr int kNarrowestColumn = 48;
 
 // A tower whose foot lies below the ground is flown over from the ground.
@@ -115,7 +115,7 @@ void ModelCruiseDebugDlg::ArrangeControls()
     layout->addWidget(m_routeList);
     layout->addLayout(CreateSettingRows());
     layout->addLayout(CreateFlightButtons());
-    resize(kSize);
+    resize(width(), kDialogHeight);
     m_startList->setFocus();
 }
 

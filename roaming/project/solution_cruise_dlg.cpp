@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-
 const CString kRouteButtonLook = uR"(
     QPushButton { background: #EEEEEE; border: 1px solid #C8CCD2; padding: 3px 12px; }
     QPushButton:enabled { color: #0000FF; }
@@ -32,7 +30,6 @@ CSolutionCruiseDlg::CSolutionCruiseDlg(CGlobeViewPort& viewPort)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addLayout(CreateFlightButtons());
-    resize(kWidth, 0);
 
     InstallTool();
 }

@@ -24,6 +24,7 @@ using namespace earthwork_key;
 namespace {
 
 constexpr QSize kDialogSize(1090, 380);
+constexpr int kRoomForPit = 100; // pixels, with the title bar
 constexpr double kFoundationViewRange = 100;
 constexpr double kPitViewRange = 40;
 
@@ -43,6 +44,19 @@ void HighlightAndLocateFirst(const NodeList& nodes, double range)
     GetHighLightManager().Reset();
     GetHighLightManager().HighLight(nodes);
     CGISCommonTool::LocateViewPtNoChangeAngle(CCoordConverter::WorldToWGS84(nodes.front()->getBound().center()), range);
+}
+
+/// The middle of the view shows the selected foundation, so on a low screen the list gives way.
+void PlaceBelowViewCentre(QWidget& dialog)
+{
+    IOsgViewPort* viewPort = CGISCommonTool::GetActiveViewPort();
+    if (!viewPort)
+        return;
+    const QWidget& view = *viewPort->GetWindow();
+    const QRect frame = view.window()->geometry();
+    const int room = frame.bottom() - view.mapToGlobal(view.rect().center()).y() - kRoomForPit;
+    const QSize size = kDialogSize.boundedTo({frame.width(), room}).expandedTo(dialog.minimumSizeHint());
+    dialog.setGeometry({{frame.center().x() - size.width() / 2, frame.bottom() - size.height()}, size});
 }
 
 PitShape PitShapeOf(const KNode& row)
@@ -75,7 +89,6 @@ CEarthCubicMeterDlg::CEarthCubicMeterDlg(const CProject& project, const CString&
     layout->addWidget(m_list);
     layout->addLayout(buttons);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    resize(kDialogSize);
 }
 
 QWidget* CEarthCubicMeterDlg::CreateToolbar()
@@ -94,9 +107,7 @@ void CEarthCubicMeterDlg::Open()
     EnterPickView();
     CollectFoundationRows();
     RefreshList(0);
-    // Low in the frame, because the middle of the view shows the selected foundation.
-    if (const QWidget* frame = parentWidget())
-        move(frame->geometry().center().x() - width() / 2, frame->geometry().bottom() - height());
+    PlaceBelowViewCentre(*this);
     ShowModeless();
 }
 

@@ -173,6 +173,7 @@ TEST_F(Earthwork, TheSampleLineCountsEachFoundationOnceAndClosesWithTheDialogOpe
     EditCell(List(), 0, kSlope, "0.5");
     Press(Dialog(), "statistics");
     Press(Dialog(), "locate");
+    EXPECT_GT(Dialog().y(), View().mapToGlobal(View().rect().center()).y() + 80) << "it would cover the pit";
     SaveScreenshot(Dialog(), "earthwork-line");
     SaveScreenshot(app.Frame(), "pit-line");
 
