@@ -6,6 +6,7 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/common_tools/windows/window_placement.h"
 #include "host/views/preview/osg_preview_ctrl.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "library/library_files.h"
@@ -15,7 +16,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QScreen>
 
 using Access = CPropList::Access;
 
@@ -85,7 +85,7 @@ CUniLibDlg::CUniLibDlg(const LibraryKind& kind)
         new CSplitCtrl(Qt::Horizontal, m_tree, new CSplitCtrl(Qt::Horizontal, m_view, m_properties, 85), 15));
 
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(screen()->availableSize() * 0.9); // when it is no longer maximised
+    ResizeOnScreen(*this, {1400, 800});
     setWindowState(Qt::WindowMaximized);
 }
 

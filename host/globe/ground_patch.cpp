@@ -11,7 +11,7 @@
 namespace osgEarth {
 namespace {
 
-constexpr int kMaxReliefCells = 256;
+constexpr double kMaxReliefMeshes = 256 * 256;
 constexpr int kFlatCells = 16;
 constexpr double kEdgeInset = 1e-9; // keeps rounding from pushing the outer nodes off the raster
 const osg::Vec4 kBareGround(0.62f, 0.66f, 0.50f, 1);
@@ -101,9 +101,12 @@ private:
 
 osg::ref_ptr<osg::Node> createRelief(const ElevationLayer& layer, const Map& map, const Terrain& terrain)
 {
-    // Two meshes to a cell put nodes on the cells' centres, where the peaks are.
-    Patch patch(layer.getExtent(), std::min(2 * layer.getColumns(), kMaxReliefCells),
-                std::min(2 * layer.getRows(), kMaxReliefCells), [&](double longitude, double latitude) {
+    // Two meshes to a cell put nodes on the cells' centres, where the peaks are. The limit is on their total, so that
+    // the long and narrow raster of a line keeps its detail.
+    const double meshesPerCell = std::min(2.0, std::sqrt(kMaxReliefMeshes / layer.getColumns() / layer.getRows()));
+    const auto meshesAlong = [=](int cells) { return int(std::ceil(cells * meshesPerCell)); };
+    Patch patch(layer.getExtent(), meshesAlong(layer.getColumns()), meshesAlong(layer.getRows()),
+                [&](double longitude, double latitude) {
                     const bool onTop = terrain.getLayerAt(longitude, latitude) == &layer;
                     return onTop ? layer.getHeight(longitude, latitude) : std::nullopt;
                 });

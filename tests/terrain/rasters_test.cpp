@@ -1,7 +1,10 @@
+#include "host/globe/map_node.h"
 #include "terrain/fitting/height_field.h"
 #include "terrain/fitting/terrain_rasters.h"
 #include "tests/host/globe/gdal_tools.h"
 #include "tests/terrain/plain_fit.h"
+
+#include <osgUtil/LineSegmentIntersector>
 
 #include <random>
 
@@ -50,6 +53,30 @@ TEST(TerrainRasters, AThinExtentIsWrittenButAStopOrAnAbsurdOneLeavesNoFile)
 
     ASSERT_TRUE(Succeeds(WriteElevationTif(folder + "a.tif", thin, false)));
     EXPECT_EQ(RunGdalTool("gdallocationinfo", {"-valonly", "-wgs84", folder + "a.tif", "116.011", "40.0002"}), "7\n");
+}
+
+TEST(TerrainRasters, TheGroundOfALongLineIsDrawnWithEveryRise)
+{
+    // 40 km of level line, with the points under the wires 40 m below the towers' feet.
+    FittingPoints fit{{116, 39.99, 116.5, 40.01}, {}};
+    for (int i = 0; i < 480; ++i)
+        fit.points.emplace_back(116.01 + i * 0.001, 40, i % 4 == 0 ? 100 : 60);
+    const CString path = NewTestFolder() + "a.tif";
+    ASSERT_TRUE(Succeeds(WriteElevationTif(path, fit, false)));
+    const osg::ref_ptr globe = new osgEarth::MapNode;
+    globe->getMap().addLayer(*osgEarth::ElevationLayer::open("a", path));
+
+    double lowest = 100;
+    for (size_t tower = 0; tower < fit.points.size(); tower += 4) {
+        const osg::Vec3d& foot = fit.points[tower];
+        const osg::ref_ptr ray = new osgUtil::LineSegmentIntersector(osgEarth::GeoPoint(foot.x(), 40, 200).toWorld(),
+                                                                     osgEarth::GeoPoint(foot.x(), 40, 10).toWorld());
+        osgUtil::IntersectionVisitor visitor(ray);
+        globe->getChild(0)->accept(visitor);
+        ASSERT_TRUE(ray->containsIntersections());
+        lowest = std::min(lowest, 200 - 190 * ray->getFirstIntersection().ratio);
+    }
+    EXPECT_GT(lowest, 80) << "cells of 55 m cannot reach the feet, but no rise may be lost";
 }
 
 } // namespace
