@@ -75,11 +75,9 @@ IGIMNode* CDeviceParser::Parse(const CGimPackage::Entry& entry)
     device->m_name = device->GetProperty(gim_key::kSymbolName);
     device->AddChild(m_project.AddNode(NodeKind::Family, nullptr));
 
-    const bool isTower = IsDeviceOfType(device->m_properties, gim_link::kTower);
     for (const Placed& placed : Flatten(device->m_properties, 0)) {
         IGIMNode* model =
             m_project.AddNode(IsMesh(placed.entry->first) ? NodeKind::Mesh : NodeKind::Model, placed.entry);
-        model->m_name = isTower ? IGIMNode::kTowerModel : CString();
         model->m_placement = placed.placement;
         model->m_color = placed.color;
         model->m_subDeviceIndex = placed.subDeviceIndex;

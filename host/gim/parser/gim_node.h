@@ -40,8 +40,6 @@ public:
         CString hangPoint; ///< of an insulator string
     };
 
-    /// The name of the models of a tower body.
-    static inline const CString kTowerModel = u"Tower"_s;
     static constexpr int kNoSubDevice = -1;
 
     IGIMNode(IProject& project, NodeKind kind, const CGimPackage::Entry* entry)
@@ -57,7 +55,7 @@ public:
     const CGimPackage::Entry* GetEntry() const { return m_entry; }
     /// The entry's name without folder and extension.
     CString GetFileName() const;
-    /// A device's symbol name, which its structure shares; an IFC file's or object's name; kTowerModel.
+    /// A device's symbol name, which its structure shares; an IFC file's or object's name.
     const CString& GetName() const { return m_name; }
 
     /// The first node that named it.
