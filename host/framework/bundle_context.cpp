@@ -14,14 +14,6 @@ void CBundleContext::RegisterService(const CString& name, std::shared_ptr<IServi
     m_services[name] = std::move(service);
 }
 
-void CBundleContext::UnregisterAll()
-{
-    // The services die after the lock is released, so their destructors may still ask for others.
-    decltype(m_services) services;
-    const std::scoped_lock lock(m_mutex);
-    services.swap(m_services);
-}
-
 std::shared_ptr<IService> CBundleContext::Find(const CString& name) const
 {
     const std::scoped_lock lock(m_mutex);

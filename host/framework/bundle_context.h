@@ -23,7 +23,6 @@ public:
 
     /// Replaces a service of the same name.
     void RegisterService(const CString& name, std::shared_ptr<IService> service);
-    void UnregisterAll();
 
     /// Empty when nothing of that type is registered under the name.
     template <class Service>

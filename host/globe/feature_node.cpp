@@ -2,7 +2,6 @@
 
 #include "host/globe/geo_math.h"
 #include "host/globe/render_order.h"
-#include "host/globe/terrain.h"
 
 #include <osg/Geometry>
 #include <osg/LineStipple>

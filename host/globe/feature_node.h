@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/globe/geo_transform.h"
+#include "host/globe/terrain.h"
 
 #include <span>
 

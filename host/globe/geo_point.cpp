@@ -1,17 +1,10 @@
 #include "host/globe/geo_point.h"
 
-#include "host/globe/terrain.h"
-
 namespace osgEarth {
 
 GeoPoint GeoPoint::fromWorld(const osg::Vec3d& world)
 {
     return GeoPoint(SpatialReference::wgs84()->transformFromWorld(world));
-}
-
-GeoPoint GeoPoint::makeAbsolute(const Terrain& terrain) const
-{
-    return m_mode == AltitudeMode::Absolute ? *this : GeoPoint(x(), y(), z() + terrain.getGroundHeight(x(), y()));
 }
 
 osg::Vec3d GeoPoint::toWorld() const

@@ -1,23 +1,15 @@
-// A place on the globe: x is the longitude and y the latitude in degrees, z the height in metres.
+// A place on the globe: x is the longitude and y the latitude in degrees, z the height above the ellipsoid in metres.
 #pragma once
 
 #include "host/globe/spatial_reference.h"
 
 namespace osgEarth {
 
-class Terrain;
-
-/// Whether a height is measured from the ellipsoid or from the ground below the point.
-enum class AltitudeMode { Absolute, Relative };
-
 class GeoPoint
 {
 public:
     GeoPoint() = default;
-    explicit GeoPoint(const osg::Vec3d& position, AltitudeMode mode = AltitudeMode::Absolute)
-        : m_position(position), m_mode(mode)
-    {
-    }
+    explicit GeoPoint(const osg::Vec3d& position) : m_position(position) {}
     GeoPoint(double longitude, double latitude, double height) : m_position(longitude, latitude, height) {}
 
     static GeoPoint fromWorld(const osg::Vec3d& world);
@@ -27,9 +19,6 @@ public:
     double z() const { return m_position.z(); }
     const osg::Vec3d& vec3d() const { return m_position; }
 
-    GeoPoint makeAbsolute(const Terrain& terrain) const;
-
-    /// Of an absolute point.
     osg::Vec3d toWorld() const;
     /// From the east-north-up frame at this point to the world.
     osg::Matrixd createLocalToWorld() const;
@@ -38,7 +27,6 @@ public:
 
 private:
     osg::Vec3d m_position;
-    AltitudeMode m_mode = AltitudeMode::Absolute;
 };
 
 } // namespace osgEarth

@@ -20,9 +20,4 @@ std::optional<double> Terrain::getHeight(double longitude, double latitude) cons
     return layer ? layer->getHeight(longitude, latitude) : std::nullopt;
 }
 
-double Terrain::getGroundHeight(double longitude, double latitude) const
-{
-    return getHeight(longitude, latitude).value_or(m_plainHeight);
-}
-
 } // namespace osgEarth

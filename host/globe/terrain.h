@@ -15,8 +15,6 @@ public:
     /// The layer that getHeight reads.
     const ElevationLayer* getLayerAt(double longitude, double latitude) const;
 
-    /// The height at which the ground is drawn.
-    double getGroundHeight(double longitude, double latitude) const;
     void setPlainHeight(double height) { m_plainHeight = height; }
 
 private:

@@ -58,12 +58,6 @@ bool IsPaneShown(const QWidget* pane)
     return dock && !dock->isHidden();
 }
 
-void HidePane(QWidget* pane)
-{
-    if (QDockWidget* dock = DockOf(pane))
-        dock->hide();
-}
-
 void HideAllPanes()
 {
     for (QDockWidget* dock : CFrameManager::GetMainFrame()->findChildren<QDockWidget*>())

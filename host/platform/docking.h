@@ -10,5 +10,4 @@ void mdlWindow_dockWindow(QWidget* pane, DockSide side);
 
 /// Whether the pane is docked and not hidden; it may lie behind another.
 bool IsPaneShown(const QWidget* pane);
-void HidePane(QWidget* pane);
 void HideAllPanes();

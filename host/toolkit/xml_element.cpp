@@ -23,11 +23,6 @@ void CXmlElement::SetAttribute(const CString& name, CString value)
         m_attributes.push_back({name, std::move(value)});
 }
 
-void CXmlElement::RemoveAttribute(const CString& name)
-{
-    std::erase_if(m_attributes, [&](const Attribute& attribute) { return attribute.name == name; });
-}
-
 int CXmlElement::GetIndex() const
 {
     if (!m_parent)

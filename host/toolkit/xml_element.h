@@ -32,7 +32,6 @@ public:
     CString GetAttribute(const CString& name) const;
     bool HasAttribute(const CString& name) const;
     void SetAttribute(const CString& name, CString value);
-    void RemoveAttribute(const CString& name);
     const std::vector<Attribute>& GetAttributes() const { return m_attributes; }
 
     CXmlElement* GetParent() const { return m_parent; }

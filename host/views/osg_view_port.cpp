@@ -82,15 +82,6 @@ osgViewer::View* COsgViewPort::GetView() const
     return m_viewer.get();
 }
 
-void COsgViewPort::PostEvent(osg::ref_ptr<IViewEvent> event)
-{
-    const auto run = [this, event] {
-        event->execute();
-        update();
-    };
-    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
-}
-
 std::vector<osgEarth::SceneHit> COsgViewPort::GetIntersectorList(const osg::Vec2d& point, double tolerance)
 {
     osg::Camera& camera = *m_viewer->getCamera();

@@ -27,7 +27,6 @@ public:
     osgViewer::View* GetView() const override;
     osg::Group* GetModelRoot() const override { return m_modelRoot.get(); }
     void RequestRedraw() override { update(); }
-    void PostEvent(osg::ref_ptr<IViewEvent> event) override;
     std::vector<osgEarth::SceneHit> GetIntersectorList(const osg::Vec2d& point,
                                                        double tolerance = kPickTolerance) override;
     void SetWireframe(bool on) override;

@@ -9,13 +9,6 @@ namespace osgViewer {
 class View;
 }
 
-/// Work that is posted to a view port.
-class IViewEvent : public osg::Referenced
-{
-public:
-    virtual void execute() = 0;
-};
-
 class IOsgViewPort
 {
 public:
@@ -30,8 +23,6 @@ public:
 
     /// Needed after a direct change of the scene, such as a node mask. The host's own operations ask for it.
     virtual void RequestRedraw() = 0;
-    /// Events run later on the UI thread, in the order of posting, and are followed by a redraw. Any thread may post.
-    virtual void PostEvent(osg::ref_ptr<IViewEvent> event) = 0;
 
     /// Everything within the tolerance of a point, nearest first. Points are device pixels from the lower left.
     virtual std::vector<osgEarth::SceneHit> GetIntersectorList(const osg::Vec2d& point,

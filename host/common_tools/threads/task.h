@@ -17,7 +17,6 @@ public:
     virtual void Stop() { m_state = State::Stopped; }
 
     State GetState() const { return m_state; }
-    bool IsFinished() const { return m_state == State::Finished; }
     bool IsStoped() const { return m_state == State::Stopped; }
 
     /// Runs the task unless it was stopped, and keeps its state.

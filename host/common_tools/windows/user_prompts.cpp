@@ -203,11 +203,6 @@ std::optional<CString> PickFileToSave(const FilePrompt& prompt)
     return picker.PickOne() ? std::optional(picker.Path()) : std::nullopt;
 }
 
-std::optional<CString> PickFolder(const FilePrompt& prompt)
-{
-    return FilePicker(prompt, QFileDialog::Directory).PickOne();
-}
-
 std::optional<CString> PickFileOrFolder(const FilePrompt& prompt)
 {
     return FileOrFolderPicker(prompt).PickOne();

@@ -36,7 +36,6 @@ struct FilePrompt
 std::optional<CString> PickFileToOpen(const FilePrompt& prompt);
 QStringList PickFilesToOpen(const FilePrompt& prompt);
 std::optional<CString> PickFileToSave(const FilePrompt& prompt);
-std::optional<CString> PickFolder(const FilePrompt& prompt);
 std::optional<CString> PickFileOrFolder(const FilePrompt& prompt);
 
 /// Opens a document or folder with the desktop's program for it, never through a shell. The text entries of a GIM

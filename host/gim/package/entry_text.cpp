@@ -66,14 +66,6 @@ KeyValueTable ReadTable(QByteArrayView bytes, std::invocable<QStringView> auto s
 
 } // namespace
 
-QStringList ReadLines(QByteArrayView bytes)
-{
-    QStringList lines = toolkit::DecodeText(bytes).remove(u'\r').split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 std::vector<KeyValue> ReadKeyValues(QByteArrayView bytes)
 {
     const CString text = toolkit::DecodeText(bytes);

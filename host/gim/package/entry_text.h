@@ -19,9 +19,6 @@ struct KeyValue
     CString value;
 };
 
-/// The lines of a text in UTF-8 or GB18030, without their line ends.
-QStringList ReadLines(QByteArrayView bytes);
-
 /// The trimmed pairs in the order of the file; comments and other lines are left out.
 std::vector<KeyValue> ReadKeyValues(QByteArrayView bytes);
 

@@ -60,11 +60,9 @@ public:
     std::vector<CGimTowerSubDevice> GetStrings() const { return GetLinked<CGimTowerSubDevice>(gim_link::kString); }
     HungString GetStringWithPoint(int index) const;
 
-    int GetBaseNum() const { return GetLinkNodeNum(gim_link::kBase); }
     CGimTowerSubDevice GetBase(int index) const { return CGimTowerSubDevice(GetLinkNode(gim_link::kBase, index)); }
     std::vector<CGimTowerSubDevice> GetBases() const { return GetLinked<CGimTowerSubDevice>(gim_link::kBase); }
 
-    int GetSubDeviceNum() const { return GetLinkNodeNum(gim_link::kSubDevice); }
     CGimTowerSubDevice GetSubDevice(int index) const
     {
         return CGimTowerSubDevice(GetLinkNode(gim_link::kSubDevice, index));
@@ -82,7 +80,6 @@ public:
 
     CString GetWireType() const { return GetData(gim_key::kWireType); }
 
-    int GetSubDeviceNum() const { return GetLinkNodeNum(gim_link::kSubDevice); }
     CGimWireSubDevice GetSubDevice(int index) const
     {
         return CGimWireSubDevice(GetLinkNode(gim_link::kSubDevice, index));
@@ -95,7 +92,6 @@ class CGimCrossPackage : public CGimView
 public:
     using CGimView::CGimView;
 
-    int GetSubDeviceNum() const { return GetLinkNodeNum(gim_link::kSubDevice); }
     CGimCrossSubDevice GetSubDevice(int index) const
     {
         return CGimCrossSubDevice(GetLinkNode(gim_link::kSubDevice, index));
@@ -123,15 +119,9 @@ public:
         return CGimTowerPackage(AddLinkNumNode(gim_tag::kTowerGroup, gim_link::kTowerGroup));
     }
 
-    int GetWireGroupNum() const { return GetLinkNodeNum(gim_link::kWireGroup); }
     CGimWirePackage GetWireGroup(int index) const { return CGimWirePackage(GetLinkNode(gim_link::kWireGroup, index)); }
     std::vector<CGimWirePackage> GetWireGroups() const { return GetLinked<CGimWirePackage>(gim_link::kWireGroup); }
 
-    int GetCrossGroupNum() const { return GetLinkNodeNum(gim_link::kCrossGroup); }
-    CGimCrossPackage GetCrossGroup(int index) const
-    {
-        return CGimCrossPackage(GetLinkNode(gim_link::kCrossGroup, index));
-    }
     std::vector<CGimCrossPackage> GetCrossGroups() const { return GetLinked<CGimCrossPackage>(gim_link::kCrossGroup); }
 };
 
@@ -141,8 +131,6 @@ class CGimLine : public CGimView
 public:
     using CGimView::CGimView;
 
-    int GetStrainSectionNum() const { return GetLinkNodeNum(gim_link::kStrainSection); }
-    CGimSegment GetStrainSection(int index) const { return CGimSegment(GetLinkNode(gim_link::kStrainSection, index)); }
     std::vector<CGimSegment> GetStrainSections() const { return GetLinked<CGimSegment>(gim_link::kStrainSection); }
     CGimSegment AddStrainSection() const
     {
@@ -155,7 +143,6 @@ class CGimProject : public CGimView
 public:
     using CGimView::CGimView;
 
-    int GetSectionNum() const { return GetLinkNodeNum(gim_link::kSection); }
     CGimLine GetSection(int index) const { return CGimLine(GetLinkNode(gim_link::kSection, index)); }
     std::vector<CGimLine> GetSections() const { return GetLinked<CGimLine>(gim_link::kSection); }
     CGimLine AddSection() const { return CGimLine(AddLinkNumNode(gim_tag::kLine, gim_link::kSection)); }

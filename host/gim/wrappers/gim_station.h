@@ -30,7 +30,6 @@ public:
     CString GetSysClassfyName() const { return GetData(gim_key::kClassName); }
     CGimDev GetSubEquipDev() const { return CGimDev(GetLinkNode(gim_link::kObjectModel)); }
 
-    int GetPartNum() const { return GetLinkNodeNum(gim_link::kSubDevice); }
     CGimBDPart GetPartByIndex(int index) const { return CGimBDPart(GetLinkNode(gim_link::kSubDevice, index)); }
     std::vector<CGimBDPart> GetParts() const { return GetLinked<CGimBDPart>(gim_link::kSubDevice); }
 };
@@ -49,7 +48,6 @@ public:
     FamNode* GetFamNodeS() const { return GetFamNode(u"BASEFAMILY2"_s); }
     FamNode* GetFamNodeT() const { return GetFamNode(u"BASEFAMILY3"_s); }
 
-    int GetEquipmentNum() const { return GetLinkNodeNum(gim_link::kSubSystem); }
     CGimBDEquipment GetEquipmentByIndex(int index) const
     {
         return CGimBDEquipment(GetLinkNode(gim_link::kSubSystem, index));
@@ -68,7 +66,6 @@ public:
 
     CString GetSysClassfyName() const { return GetData(gim_key::kClassName); }
 
-    int GetSystemNum() const { return GetLinkNodeNum(gim_link::kSubSystem); }
     CGimBDSystem GetSystemByIndex(int index) const { return CGimBDSystem(GetLinkNode(gim_link::kSubSystem, index)); }
     std::vector<CGimBDSystem> GetSystems() const { return GetLinked<CGimBDSystem>(gim_link::kSubSystem); }
     CGimBDSystem AddSystem() const { return CGimBDSystem(AddLinkNumNode(gim_tag::kSystem, gim_link::kSubSystem)); }
@@ -79,7 +76,6 @@ class CGimBDStation : public CGimView
 public:
     using CGimView::CGimView;
 
-    int GetUnitNum() const { return GetLinkNodeNum(gim_link::kSubSystem); }
     CGimBDUnit GetUnitByIndex(int index) const { return CGimBDUnit(GetLinkNode(gim_link::kSubSystem, index)); }
     std::vector<CGimBDUnit> GetUnits() const { return GetLinked<CGimBDUnit>(gim_link::kSubSystem); }
     CGimBDUnit AddUnit() const { return CGimBDUnit(AddLinkNumNode(gim_tag::kUnit, gim_link::kSubSystem)); }

@@ -221,7 +221,7 @@ TEST_F(GlobeView, ElevationRaisesTheGroundAndAnImageDrapesIt)
     EXPECT_TRUE(IsRed(ColorAt({})));
 }
 
-TEST_F(GlobeView, DrawsOnlyOnDemandAndRunsEventsInOrder)
+TEST_F(GlobeView, DrawsOnlyOnDemand)
 {
     struct Animation : osgGA::GUIEventHandler
     {
@@ -234,24 +234,13 @@ TEST_F(GlobeView, DrawsOnlyOnDemandAndRunsEventsInOrder)
         }
         int frames = 0;
     };
-    struct Append : IViewEvent
-    {
-        Append(CString& text, char letter) : text(text), letter(letter) {}
-        void execute() override { text += letter; }
-        CString& text;
-        char letter;
-    };
 
     QTest::qWait(100);
     const osg::ref_ptr animation = new Animation;
     view.GetView()->addEventHandler(animation);
-    CString order;
-    for (const char letter : {'a', 'b', 'c'})
-        view.PostEvent(new Append(order, letter));
     EXPECT_TRUE(QTest::qWaitFor([&] { return animation->frames >= 5; }, 30000));
     QTest::qWait(300);
     EXPECT_EQ(animation->frames, 5);
-    EXPECT_EQ(order, "abc");
 }
 
 TEST_F(GlobeView, WireframeLeavesFacesOpen)

@@ -59,7 +59,6 @@ TEST(Globe, HeightComesFromTheTopmostLayerThatHasData)
     EXPECT_NEAR(terrain.getHeight(116.05, 40.1).value(), 200, 1e-3);
     EXPECT_EQ(terrain.getHeight(116.28, 40.1), 7);
     EXPECT_EQ(terrain.getHeight(100, 30), std::nullopt);
-    EXPECT_NEAR(GeoPoint({116.05, 40.1, 5}, AltitudeMode::Relative).makeAbsolute(terrain).z(), 205, 1e-3);
 
     globe->getMap().addLayer(projected);
     EXPECT_EQ(terrain.getHeight(116.05, 40.1), 7);
