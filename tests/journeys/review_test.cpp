@@ -4,7 +4,10 @@
 #include "host/common_tools/controls/prop_list.h"
 #include "host/common_tools/controls/thumb_nail_control.h"
 #include "host/common_tools/threads/tasks_manager.h"
+#include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/globe_view_port.h"
+#include "host/toolkit/installation.h"
+#include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "panels/files/file_node.h"
 #include "plugin/projects/project_list.h"
@@ -170,6 +173,33 @@ protected:
         Window("earthwork").close();
     }
 
+    void RoamBetweenThePlacesSeen()
+    {
+        app.RunCommand("CMD_SOLUTIONROAM");
+        QWidget& dialog = Window("solutionCruise");
+        Press(dialog, "pick");
+        for (const osgEarth::GeoPoint& place : placesSeen) {
+            CGISCommonTool::LocateViewPoint(place.vec3d(), 60, -20, 200);
+            QTest::mouseClick(&View(), Qt::LeftButton);
+        }
+        Choose(dialog, "speed", "8.0倍");
+        Press(dialog, "startPause");
+        EXPECT_TRUE(Find(dialog, "stop").isEnabled());
+        EXPECT_TRUE(Eventually([&] { return !Find(dialog, "stop").isEnabled(); })) << "the flight arrives";
+        dialog.close();
+    }
+
+    void BrowseALibrary()
+    {
+        ASSERT_TRUE(Succeeds(toolkit::FillStartPath(toolkit::ShippedSamplesPath(), CPathConfig::GetAppStartPath())));
+        app.ExpectDialog("universalLibrary", [this](QWidget& library) {
+            Click("libraryTree", "双回路直线塔.gim");
+            EXPECT_GT(Find<CPropList>(library, "libraryProperties").topLevelItemCount(), 0);
+            library.close();
+        });
+        app.RunCommand("CMD_COMMONMODLELIB");
+    }
+
     void FindEverythingAgain()
     {
         app.CloseProject();
@@ -237,12 +267,13 @@ private:
         ClickCell(list, RowOf(list, text), list.GetLayout().columns.front().key);
     }
 
-    static bool MovesTheCamera(const std::function<void()>& action)
+    bool MovesTheCamera(const std::function<void()>& action)
     {
-        const auto target = [] { return View().GetManipulator().getViewpoint().focalPoint.toWorld(); };
-        const osg::Vec3d before = target();
+        const auto target = [] { return View().GetManipulator().getViewpoint().focalPoint; };
+        const osg::Vec3d before = target().toWorld();
         action();
-        return (target() - before).length() > 1;
+        placesSeen.push_back(target());
+        return (target().toWorld() - before).length() > 1;
     }
 
     void Look(const CString& step) const { SaveScreenshot(app.Frame(), u"journey-%1-%2"_s.arg(sample.name, step)); }
@@ -251,6 +282,7 @@ private:
     const CString package = WriteTestFile(NewTestFolder() + "模型.gim", sample.Package().ToBytes());
     const CString folder = GetProjectsRoot() + "新建项目1/一期/";
     const CString attachments = folder + "评审记录/附件/";
+    std::vector<osgEarth::GeoPoint> placesSeen;
     CString total;
     AppDriver app;
 };
@@ -265,6 +297,8 @@ TEST_P(Review, FromAnEmptyListToTheReopenedProject)
     ScoreAndExportTheSheets();
     FitTheTerrain();
     ComputeTheEarthwork();
+    RoamBetweenThePlacesSeen();
+    BrowseALibrary();
     FindEverythingAgain();
     LoseNothingToAFullDisk();
 }

@@ -238,6 +238,7 @@ TEST_F(GlobeView, DrawsOnlyOnDemand)
     QTest::qWait(100);
     const osg::ref_ptr animation = new Animation;
     view.GetView()->addEventHandler(animation);
+    view.RequestRedraw();
     EXPECT_TRUE(QTest::qWaitFor([&] { return animation->frames >= 5; }, 30000));
     QTest::qWait(300);
     EXPECT_EQ(animation->frames, 5);
