@@ -60,7 +60,8 @@ CNodeViewDlg::CNodeViewDlg()
     : CBaseDialog(u"nodeView"_s, u"节点查看"_s), m_tree(new CTreeListCtrl(u"nodes"_s)),
       m_list(new CTreeListCtrl(u"nodeData"_s))
 {
-    ReportFailure(m_tree->LoadConfig(kLayouts, u"节点"_s)) && ReportFailure(m_list->LoadConfig(kLayouts, u"节点数据"_s));
+    ReportFailure(m_tree->LoadConfig(kLayouts, u"节点"_s)) &&
+        ReportFailure(m_list->LoadConfig(kLayouts, u"节点数据"_s));
     connect(m_tree, &CTreeListCtrl::RowSelected, this, &CNodeViewDlg::OnTreeClick);
 
     auto* layout = new QVBoxLayout(this);

@@ -51,7 +51,8 @@ void SetEyeFlags(const std::vector<KNode*>& nodes, const IGim& item, bool show)
 
 KNode& BranchOf(KNode& node)
 {
-    return node.GetTag() == gim_tag::kProject || node.GetTag() == gim_tag::kStation ? node : BranchOf(*node.GetParent());
+    return node.GetTag() == gim_tag::kProject || node.GetTag() == gim_tag::kStation ? node
+                                                                                    : BranchOf(*node.GetParent());
 }
 
 } // namespace

@@ -69,8 +69,9 @@ TEST(ModelTree, ALineIsNamedByItsTowersAndListsNoWire)
     EXPECT_THAT(Outline(section, 1).toStdString(),
                 testing::StartsWith("N5~N9(杆塔组N5, 杆塔组N6, 杆塔组N7, 杆塔组N8, 杆塔组N9, 导线组, 交叉跨越组"));
     EXPECT_EQ(CGimBase(section.GetNode(0)), CGimBase(line.GetNode(0)->GetNode(4)));
-    EXPECT_EQ(Outline(*section.GetNode(1)), "杆塔组N6(N6, 左C_288D21-12, 左B_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_288D21-12, "
- "右B_288D21-12, 右A_288D21-12, 右地_BX-88, TW1020, TW1020, TW1020, TW1020)");
+    EXPECT_EQ(Outline(*section.GetNode(1)),
+              "杆塔组N6(N6, 左C_288D21-12, 左B_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_288D21-12, "
+              "右B_288D21-12, 右A_288D21-12, 右地_BX-88, TW1020, TW1020, TW1020, TW1020)");
     EXPECT_EQ(Outline(*section.GetNode(5)), "导线组(FJQ-405, FRY-4/5, JL/G1A-400/35, JLB40-150, OPGW-150)");
     EXPECT_EQ(Outline(*section.GetNode(6)), "交叉跨越组(房屋)");
 
