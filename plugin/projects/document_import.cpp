@@ -161,18 +161,28 @@ Status CDocumentImport::UnpackArchive(const CString& archive)
     return UnpackEntries(*entries, m_target);
 }
 
-bool CDocumentImport::Refuses(const CString& path)
+bool CDocumentImport::Refuses(const CXmlElement& owner, const CString& path)
 {
-    const CString refusal = CheckGimPackage(m_entry, path);
+    const CString refusal = CheckGimPackage(owner, path);
     m_refusals += refusal;
     return !refusal.isEmpty();
 }
 
 bool CDocumentImport::Refuses(const ArchiveEntry& entry)
 {
-    if (entry.isFolder || !HasExtension(entry.name, u".gim"))
+    const std::optional<CString> destination = JoinInside(m_target, entry.name);
+    if (entry.isFolder || !destination || !HasExtension(entry.name, u".gim"))
         return false;
     const QTemporaryDir folder;
     const CString path = folder.filePath(GetFileLogicName(entry.name));
-    return !ReportFailure(ReplaceFile(path, entry.data)) || Refuses(path);
+    return !ReportFailure(ReplaceFile(path, entry.data)) || Refuses(OwnerOf(*destination), path);
+}
+
+// An archive that is unpacked into a solution can put a package straight into the folder of one of its projects.
+const CXmlElement& CDocumentImport::OwnerOf(const CString& path) const
+{
+    for (const CXmlElement* project : m_entry.GetChildren())
+        if (const CString folder = GetProjectFolder(*project); !folder.isEmpty() && IsSameOrInside(path, folder))
+            return *project;
+    return m_entry;
 }

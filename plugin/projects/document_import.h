@@ -24,8 +24,10 @@ private:
     void ImportFile(const CString& source);
     toolkit::Status CheckImportedGims(const CString& copy, const CString& replaced);
     toolkit::Status UnpackArchive(const CString& archive);
-    bool Refuses(const CString& path);
+    bool Refuses(const CString& path) { return Refuses(m_entry, path); }
+    bool Refuses(const CXmlElement& owner, const CString& path);
     bool Refuses(const toolkit::ArchiveEntry& entry);
+    const CXmlElement& OwnerOf(const CString& path) const;
 
     const CXmlElement& m_entry;
     CString m_target;

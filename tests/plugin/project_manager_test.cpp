@@ -234,6 +234,18 @@ TEST_F(Import, AnArchiveIsUnpackedWithTheSameCare)
     EXPECT_FALSE(QFile::exists(target + "../x"));
 }
 
+TEST_F(Import, AnArchiveForASolutionHasItsPackagesCheckedByTheProjectsThatTheyReach)
+{
+    const CString solution = GetProjectsRoot() + "项目/";
+    user.ExpectMessage("导入的\"站.gim\"数据与工程类型不一致, 无法导入!");
+    CDocumentImport(*list.Root().GetChild(0))
+        .Import(WriteTestFile(
+            source + "更多.zip",
+            *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip,
+                                   {{"线路/站.gim", station}, {"./线路/塔.gim", line}, {"站.gim", station}})));
+    EXPECT_THAT(FilesBelow(solution), UnorderedElementsAre("更多.zip", "站.gim", "线路/塔.gim"));
+}
+
 TEST(Opening, ABadPackageIsNamedAndTheOthersAreLoaded)
 {
     const CString folder = AddLocalProject("项目", "站", GimRootType::Substation);
