@@ -4,7 +4,8 @@
 #include "plugin/review_outputs.h"
 
 namespace {
-const CString kNoDeduction = u"0.00"_s;
+// What a heading holds when its question has no deduction: the form that we write, and an older one.
+const QStringList kNoDeduction{u"0.00"_s, u"未设置分值"_s};
 const CString kDocumentSuffix = u"问题记录.docx"_s;
 } // namespace
 
@@ -45,7 +46,7 @@ QuestionDocRecord ParseQuestionHeading(const CString& heading)
     record.title.truncate(open);
     const QStringList parts = heading.sliced(open + 1, close - open - 1).split(u", "_s);
     if (parts.size() == 2) {
-        record.deduction = parts[0] == kNoDeduction ? CString() : parts[0];
+        record.deduction = kNoDeduction.contains(parts[0]) ? CString() : parts[0];
         record.severity = severity::Normalized(parts[1]);
     }
     return record;

@@ -1,0 +1,27 @@
+#include "records/document/question_document.h"
+#include "tests/support/testing.h"
+
+namespace {
+
+// Headings as we write them, and as a reviewer or an older program typed them.
+TEST(QuestionHeading, GivesTitleDeductionAndSeverity)
+{
+    const std::tuple<CString, CString, CString, CString> cases[] = {
+        {"管道(直径)(0.00, 严重问题)", "管道(直径)", "", "严重问题"},
+        {"间距(2.50, 一般问题)", "间距", "2.50", "一般问题"},
+        {"接地(未设置分值, 严重问题)", "接地", "", "严重问题"},
+        {"检查项", "检查项", "", "一般问题"},
+        {"检查项(1.5)", "检查项", "", "一般问题"},
+        {"检查项(1.5, 较重)", "检查项", "1.5", "一般问题"},
+        {"检查项)(", "检查项)(", "", "一般问题"},
+    };
+    for (const auto& [heading, title, deduction, severity] : cases) {
+        const QuestionDocRecord record = ParseQuestionHeading(heading);
+        EXPECT_EQ(record.title, title) << heading;
+        EXPECT_EQ(record.deduction, deduction) << heading;
+        EXPECT_EQ(record.severity, severity) << heading;
+    }
+    EXPECT_EQ(FormatQuestionHeading("管道(直径)", "", "严重问题"), "管道(直径)(0.00, 严重问题)");
+}
+
+} // namespace
