@@ -7,6 +7,27 @@
 #include "scoring/library/intell_score_review_rule_dlg.h"
 #include "scoring/library/intell_score_templete_dlg.h"
 
+namespace {
+
+/// Saves the page or drops its changes, as the user answers. False when the user stays, or the save failed.
+template <class Page>
+bool ConfirmSave(Page& page, bool (Page::*save)(), void (Page::*reload)(), const CString& question)
+{
+    if (!page.IsModified())
+        return true;
+    const Answer answer = AskYesNoCancel(question);
+    if (answer == Answer::No)
+        (page.*reload)();
+    return answer == Answer::Yes ? (page.*save)() : answer == Answer::No;
+}
+
+bool ConfirmSave(CLibraryPage& page, const CString& question)
+{
+    return ConfirmSave(page, &CLibraryPage::Save, &CLibraryPage::Reload, question);
+}
+
+} // namespace
+
 CIntellReviewLibDlg& GetIntellReviewLibDlg()
 {
     static QPointer<CIntellReviewLibDlg> window;
@@ -74,26 +95,7 @@ bool CIntellReviewLibDlg::ConfirmSavePage()
         m_rules->CancelRuleEdit();
         return ConfirmSave(*m_rules, u"规则库已修改，是否保存？"_s);
     default:
-        return ConfirmSaveFaq();
+        return ConfirmSave(*m_faq, &CFAQLibraryDlg::SaveIfModified, &CFAQLibraryDlg::ReloadLibrary,
+                           u"常见问题库已修改，是否保存？"_s);
     }
-}
-
-bool CIntellReviewLibDlg::ConfirmSave(CLibraryPage& page, const CString& question)
-{
-    if (!page.IsModified())
-        return true;
-    const Answer answer = AskYesNoCancel(question);
-    if (answer == Answer::No)
-        page.Reload();
-    return answer == Answer::Yes ? page.Save() : answer == Answer::No;
-}
-
-bool CIntellReviewLibDlg::ConfirmSaveFaq()
-{
-    if (!m_faq->IsModified())
-        return true;
-    const Answer answer = AskYesNoCancel(u"常见问题库已修改，是否保存？"_s);
-    if (answer == Answer::No)
-        m_faq->ReloadLibrary();
-    return answer == Answer::Yes ? m_faq->SaveIfModified() : answer == Answer::No;
 }

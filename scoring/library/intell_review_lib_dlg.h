@@ -7,7 +7,6 @@
 class C3DIntellScoreReviewRuleDlg;
 class C3DIntellScoreTempleteDlg;
 class CFAQLibraryDlg;
-class CLibraryPage;
 class CTabContainer;
 
 class CIntellReviewLibDlg final : public CBaseDialog
@@ -27,8 +26,6 @@ private:
     bool OnTabChanging();
     /// False when the user wants to stay on the page, or when saving it failed.
     bool ConfirmSavePage();
-    bool ConfirmSave(CLibraryPage& page, const CString& question);
-    bool ConfirmSaveFaq();
 
     CTabContainer* m_tabs;
     C3DIntellScoreTempleteDlg* m_templates;
