@@ -31,11 +31,15 @@ void LocateStation(const CGimBase& station)
     CGISCommonTool::LocateViewPoint(position, 0, -90, kStationRange);
 }
 
+// A part whose equipment gives no place to fly to is still highlighted, but then fades with all the others.
 NodeList LocatePart(const KNode& part)
 {
-    const auto equipment = CGISCommonTool::GetModelsBound({GetKNodeOsgNode(part.GetParent())});
     osg::Node* model = GetKNodeOsgNode(&part);
-    if (!model || !equipment.valid())
+    if (!model)
+        return {};
+    GetHighLightManager().HighLight({model});
+    const auto equipment = CGISCommonTool::GetModelsBound({GetKNodeOsgNode(part.GetParent())});
+    if (!equipment.valid())
         return {};
     CGISCommonTool::LocateViewPoint(WorldToWGS84(equipment.center()), 0, -90, kPartRange);
     return {model};
@@ -49,6 +53,7 @@ NodeList LocateEquipment(KNode& node)
     const NodeList models = CGimCommonTools::GetModelNodeByGimNode(equipment);
     if (const auto bound = CGISCommonTool::GetModelsBound(models); bound.valid())
         CGISCommonTool::LocateViewPtNoChangeAngle(WorldToWGS84(bound.center()), kEquipmentRange);
+    GetHighLightManager().HighLight(models);
     return models;
 }
 
@@ -58,7 +63,6 @@ void ShowAlone(const NodeList& models)
     std::ranges::copy(GetSolutionNodeMap() | std::views::values, std::back_inserter(all));
     GetHighLightManager().SetFaded(all, true);
     GetHighLightManager().SetFaded(models, false);
-    GetHighLightManager().HighLight(models);
 }
 
 KNode* FindByDeviceFile(const KNode& root, const CString& fileName)
