@@ -50,7 +50,7 @@ double HeadingAcross(const CGimTowerPackage& first, const CGimTowerPackage& last
 
 osg::ref_ptr<osg::Node> CreateLabels(const IGim& item, bool withName)
 {
-    osg::ref_ptr labels = new osg::Group;
+    const osg::ref_ptr labels = CreateLabelLayer();
     for (const CGimTowerPackage& tower : CGimCommonTools::GetGimTowerPackageListInOrder(item.GetGimRoot())) {
         const CString number = CGimCommonTools::GetPropertyValue(tower.GetTower(), gim_key::kTowerNumber);
         const osg::BoundingSphered bound = TowerBound(tower);

@@ -3,6 +3,7 @@
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/globe_view_port.h"
 #include "host/gis_view/high_light_manager.h"
+#include "host/gis_view/text_label.h"
 #include "host/gis_view/view_attributes_service.h"
 #include "host/globe/geo_transform.h"
 #include "host/toolkit/path_config.h"
@@ -242,6 +243,27 @@ TEST_F(GlobeView, DrawsOnlyOnDemand)
     EXPECT_TRUE(QTest::qWaitFor([&] { return animation->frames >= 5; }, 30000));
     QTest::qWait(300);
     EXPECT_EQ(animation->frames, 5);
+}
+
+TEST_F(GlobeView, OfCaptionsThatWouldCoverEachOtherOnlyTheNearestIsDrawn)
+{
+    const auto picture = [&](const std::vector<std::pair<CString, osg::Vec3d>>& captions) {
+        const osg::ref_ptr layer = CreateLabelLayer();
+        for (const auto& [text, offset] : captions)
+            layer->addChild(CreateTextLabel(text, GeoPoint::fromWorld(World(offset)), 1000));
+        CGisUpdateNodeTool::AddToModel(layer);
+        const QImage shown = view.grabFramebuffer();
+        CGisUpdateNodeTool::DeleteFromModel(layer);
+        return shown;
+    };
+    const QImage nearer = picture({{u"甲"_s, {0, 0, 5}}});
+    ASSERT_NE(nearer, picture({}));
+    EXPECT_EQ(picture({{u"乙"_s, {0.5, 0, 0}}, {u"甲"_s, {0, 0, 5}}}), nearer);
+    EXPECT_EQ(picture({{u"甲"_s, {0, 0, 5}}, {u"乙"_s, {0, 0.3, 0}}}), nearer);
+
+    const QImage apart = picture({{u"甲"_s, {0, 0, 5}}, {u"乙"_s, {4, 0, 0}}});
+    EXPECT_NE(apart, nearer);
+    EXPECT_NE(apart, picture({{u"乙"_s, {4, 0, 0}}}));
 }
 
 TEST_F(GlobeView, WireframeLeavesFacesOpen)
