@@ -11,6 +11,7 @@
 #include "panels/files/filter_data_source.h"
 #include "plugin/solution_getters.h"
 
+#include <QHeaderView>
 #include <QPointer>
 
 namespace {
@@ -58,6 +59,8 @@ CPropertyBandDlg::CPropertyBandDlg()
     : CWorkspacePane(u"propertyBand"_s, u"属性面板"_s, DockSide::Right), m_properties(new CPropList(u"properties"_s)),
       m_documentTree(new CTreeListCtrl(u"linkedDocuments"_s))
 {
+    // The band is narrow: a name is short and is read whole, a long value has its tooltip.
+    m_properties->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ReportFailure(m_documentTree->LoadConfig(u"属性面板关联图纸界面配置.xml"_s, u"文档资料"_s));
     m_documentTree->SetImageList(CFilterDataSource::LoadImages());
     connect(m_documentTree, &CTreeListCtrl::CellClicked, this, &CPropertyBandDlg::OnDocCellClick);

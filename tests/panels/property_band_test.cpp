@@ -75,6 +75,14 @@ TEST_F(PropertyBand, ShowsASystemsFamilyByLevelAndTheElementOfAProfession)
     IGim& item = *GetCurSolution()->GetGims().front();
     CProferssionReviewEventListener::NotifyGimProfressionChanged(item, GimProfession::Station);
     EXPECT_THAT(Band(), Contains("建设地点=东山镇"));
+    const CPropList& list = Find<CPropList>(app.Frame(), "properties");
+    ASSERT_TRUE(list.isVisible());
+    for (QTreeWidgetItemIterator row(const_cast<CPropList*>(&list)); *row; ++row) {
+        const CString name = (*row)->text(0);
+        if ((*row)->parent()) {
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(name) + 2 * list.indentation(), list.columnWidth(0)) << name;
+        }
+    }
     CProferssionReviewEventListener::NotifyGimProfressionChanged(item, GimProfession::Wall);
     EXPECT_THAT(Band(), IsEmpty());
 }
