@@ -1,6 +1,8 @@
 // fuzz TARGET SECONDS   feeds a reader damaged inputs; after a crash or a hang, "fuzz-TARGET.input" is the culprit
 // fuzz TARGET FILE      feeds it that one file
-// It finds most in the build with sanitizers.
+// It finds most in the build with sanitizers, run with
+//   LSAN_OPTIONS=suppressions=tests/support/third_party_leaks.supp ASAN_OPTIONS=fast_unwind_on_malloc=0
+// since the suppressions can tell a leak inside a library that lacks frame pointers only from a full stack.
 #include "fuzz/targets.h"
 #include "tests/support/sandbox.h"
 
