@@ -38,6 +38,20 @@ private:
     QWidget& m_widget;
 };
 
+// OpenSceneGraph remembers by address which arrays and buffers it set up last, and skips setting them up again. Once
+// a scene has gone, a new array may take the address of an old one, and would then be drawn from a deleted buffer.
+class CForgetLastArrays : public osg::Camera::DrawCallback
+{
+public:
+    void operator()(osg::RenderInfo& renderInfo) const override
+    {
+        osg::State& state = *renderInfo.getState();
+        state.unbindVertexBufferObject();
+        state.unbindElementBufferObject();
+        state.disableAllVertexArrays();
+    }
+};
+
 int ButtonMask(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? Event::LEFT_MOUSE_BUTTON : 0) |
@@ -59,6 +73,7 @@ COsgViewPort::COsgViewPort(QWidget* parent) : QOpenGLWidget(parent), m_viewer(ne
     osg::Camera& camera = *m_viewer->getCamera();
     camera.setSmallFeatureCullingPixelSize(kSmallestDrawnPixels);
     camera.setClearColor({0.86f, 0.90f, 0.93f, 1});
+    camera.setPreDrawCallback(new CForgetLastArrays);
     FitCameraToWindow();
 
     LightFromCamera(*m_viewer, *m_sceneRoot);
