@@ -66,12 +66,12 @@ CString FindFault(const ComplianceRule& rule, const GimEntry& entry, const CStri
         return problem_text::kMissingValue;
     if (!rule.allowedValues.isEmpty())
         return rule.allowedValues.contains(value.toString().toUpper()) ? CString() : kWrongType;
-    if (rule.namesFile && !allowsEmpty && !CheckIndexedFileExists(entry, value.toString()))
-        return u"索引文件不存在"_s;
-
     const auto isCounted = [&](const CString& stem) { return CheckIndexedCount(entry, key, StrToIntW(value), stem); };
     if (IsCountKey(key) && !std::ranges::all_of(rule.countedStems, isCounted))
         return u"字段属性值与模型数量不匹配"_s;
+    // A missing file only fails a value that passed its other tests.
+    if (rule.namesFile && !allowsEmpty && !CheckIndexedFileExists(entry, value.toString()))
+        return u"索引文件不存在"_s;
     return {};
 }
 

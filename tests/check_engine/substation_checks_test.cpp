@@ -69,15 +69,17 @@ TEST_F(SubstationCheck, RuleAttributes)
         <R Name="KIND" allowType="A,B"/> <R Name="KIND" allowType="a,b"/>
         <R Name="KEY" IsFam="TRUE"/> <R Name="KIND" IsFam="TRUE"/> <R Name="KEY" IsFam="true"/>
         <R Name="ELSEWHERE" bFile="是"/> <R Name="UPPER" bFile="是"/> <R Name="NONE" isDynamic="TRUE"/>
+        <R Name="ZS.NUM" Value="Z" bFile="是"/>
         <R Name="XS.NUM" Value="X"/> <R Name="YS.NUM"/> <R Name="UNREACHED"/></F1SYSTEM>)");
-    Add("station.cbm", "EMPTY= KIND=a BASEFAMILY=s.fam ELSEWHERE=d.fam UPPER=x.PHM XS.NUM=1 X1=b");
+    Add("station.cbm", "EMPTY= KIND=a BASEFAMILY=s.fam ELSEWHERE=d.fam UPPER=x.PHM ZS.NUM=2 Z0=a XS.NUM=1 X1=b");
     Add("s.fam", "KEY=键=v");
     Add("DEV/d.fam", "");
     Add("x.PHM", "A=1");
     Check();
     EXPECT_THAT(Rows(Compliance, {"问题描述"}),
                 ElementsAre("EMPTY字段属性值缺失", "KIND字段类型不匹配", "KIND字段缺失", "KEY字段缺失",
-                            "UPPER索引文件不存在", "XS.NUM字段属性值与模型数量不匹配", "YS.NUM字段缺失"));
+                            "UPPER索引文件不存在", "ZS.NUM字段属性值与模型数量不匹配",
+                            "XS.NUM字段属性值与模型数量不匹配", "YS.NUM字段缺失"));
     EXPECT_EQ(Rows(Compliance, {"文件位置"})[2], "CBM\\s.fam");
 }
 
