@@ -1,6 +1,20 @@
 #include "host/gim/package/gim_package.h"
 
 namespace qmr::gim {
+namespace {
+
+/// The folder that holds the entry directly, or -1.
+qsizetype FolderIndexOf(QStringView path, const std::array<CString, 4>& folders)
+{
+    for (size_t folder = 0; folder < folders.size(); ++folder) {
+        const qsizetype length = folders[folder].size();
+        if (path.indexOf(u'\\') == length && path.startsWith(folders[folder], Qt::CaseInsensitive))
+            return qsizetype(folder);
+    }
+    return -1;
+}
+
+} // namespace
 
 CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEntry> entries)
     : m_headerBytes(std::move(headerBytes))
@@ -11,17 +25,22 @@ CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEnt
                                        std::move(entry.data));
 
     m_byPath.reserve(std::ssize(m_entries));
+    std::array<bool, 4> isSpellingKnown{};
     for (const Entry& entry : m_entries) {
         const QStringView path = entry.first;
         m_byPath.insert(path, &entry.second);
-        for (size_t folder = 0; folder < m_folders.size(); ++folder) {
-            const qsizetype length = m_folders[folder].size();
-            if (path.indexOf(u'\\') != length || !path.startsWith(m_folders[folder], Qt::CaseInsensitive))
-                continue;
-            if (m_byFoldedName[folder].isEmpty())
-                m_folders[folder] = path.first(length).toString();
-            m_byFoldedName[folder].insert(path.sliced(length + 1).toString().toLower(), &entry);
-        }
+        const qsizetype folder = FolderIndexOf(path, m_folders);
+        if (folder >= 0 && !std::exchange(isSpellingKnown[folder], true))
+            m_folders[folder] = path.first(m_folders[folder].size()).toString();
+    }
+}
+
+void CGimPackage::IndexFoldedNames() const
+{
+    for (const Entry& entry : m_entries) {
+        const QStringView path = entry.first;
+        if (const qsizetype folder = FolderIndexOf(path, m_folders); folder >= 0)
+            m_byFoldedName[folder].insert(path.sliced(m_folders[folder].size() + 1).toString().toLower(), &entry);
     }
 }
 
@@ -51,6 +70,7 @@ const QByteArray* CGimPackage::FindFileData(const CString& path) const
 
 const CGimPackage::Entry* CGimPackage::Resolve(GimFolder folder, const CString& name) const
 {
+    std::call_once(m_foldedNamesIndexed, &CGimPackage::IndexFoldedNames, this);
     const Entry* entry = m_byFoldedName[size_t(folder)].value(name.toLower());
     if (!entry || entry->first.endsWith(name))
         return entry;

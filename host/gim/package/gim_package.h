@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace qmr::gim {
 
@@ -43,11 +45,15 @@ public:
     toolkit::Result<QByteArray> ToBytes(const Entries& replacements = {}) const;
 
 private:
+    void IndexFoldedNames() const;
+
     QByteArray m_headerBytes;
     Entries m_entries;
     QHash<QStringView, const QByteArray*> m_byPath;
     std::array<CString, 4> m_folders{u"CBM"_s, u"DEV"_s, u"PHM"_s, u"MOD"_s};
-    std::array<QHash<CString, const Entry*>, 4> m_byFoldedName;
+    // Only the parser needs it; a check of the package should not pay for it.
+    mutable std::once_flag m_foldedNamesIndexed;
+    mutable std::array<QHash<CString, const Entry*>, 4> m_byFoldedName;
 };
 
 } // namespace qmr::gim
