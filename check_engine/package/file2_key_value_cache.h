@@ -41,10 +41,17 @@ public:
     bool IsStopped() const { return m_stop.stop_requested(); }
 
 private:
+    /// Not declared noexcept, which makes the standard map keep each name's hash and compare names only when their
+    /// hashes agree: most entries are named by GUIDs of equal length, held far apart in memory.
+    struct NameHash
+    {
+        size_t operator()(const CString& name) const { return qHash(name); }
+    };
+
     struct Folder
     {
         CString path;
-        std::unordered_map<CString, File> files;
+        std::unordered_map<CString, File, NameHash> files;
     };
 
     static const std::shared_ptr<const KeyValueTable>& SharedMap(File& file, KeyForm form);
