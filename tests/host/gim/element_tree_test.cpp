@@ -2,6 +2,7 @@
 #include "host/gim/gim_cache_mgr.h"
 #include "host/gim/gim_common_tools.h"
 #include "host/gim/parser/package_parser.h"
+#include "host/toolkit/paths.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/testing.h"
 
@@ -23,6 +24,58 @@ struct Model
     KNode tree{gim_tag::kRoot};
     CGimRoot root{&tree};
 };
+
+/// Each element's tag, file, parsed keys and data, depth first.
+QStringList Outline(const KNode& element)
+{
+    QStringList lines{CString::number(element.GetTag())};
+    if (const IGIMNode* node = element.GetGIMNode()) {
+        lines += node->GetFileName();
+        for (const auto& [key, value] : node->GetProperties())
+            lines += key + u'=' + value;
+    }
+    for (const auto& [key, value] : element.GetDataList())
+        lines += key + u'=' + value.ToString();
+    for (const KNode* child : element.GetNodeList())
+        lines += Outline(*child);
+    return lines;
+}
+
+/// The same package as another exporter writes it: folders in the other case, CR LF, family lines "中文名=KEY=value",
+/// and the text entries in turn in GBK and in UTF-8 with a BOM.
+CPackageBuilder RewrittenByAnotherExporter(CPackageBuilder builder)
+{
+    const QStringList textExtensions{u"cbm"_s, u"fam"_s, u"dev"_s, u"phm"_s};
+    std::map<CString, QByteArray> entries;
+    bool isGbk = false;
+    for (const auto& [path, original] : builder.Entries()) {
+        const CString folder = path.section(u'/', 0, 0);
+        const CString otherCase =
+            folder == folder.toUpper() ? folder.first(1) + folder.sliced(1).toLower() : folder.toUpper();
+        const CString extension = path.section(u'.', -1);
+        QByteArray& bytes = entries[otherCase + path.sliced(folder.size())] = original;
+        if (!textExtensions.contains(extension))
+            continue;
+        QStringList lines = CString::fromUtf8(bytes).split(u'\n');
+        for (CString& line : lines) {
+            if (const QStringList parts = line.split(u'='); extension == u"fam" && parts.size() > 2)
+                line = parts[1] + u'=' + parts[0] + u'=' + parts.sliced(2).join(u'=');
+        }
+        const CString text = lines.join(u"\r\n");
+        bytes = (isGbk = !isGbk) ? toolkit::ToAnsi(text) : "\xEF\xBB\xBF" + text.toUtf8();
+    }
+    builder.Entries() = std::move(entries);
+    return builder;
+}
+
+TEST(ElementTree, ReadsAlikeWhateverTheExporterSpelling)
+{
+    for (CPackageBuilder builder : {MakeSampleLine(), MakeSampleSubstation()}) {
+        CPackageBuilder rewritten = RewrittenByAnotherExporter(builder);
+        ASSERT_NE(rewritten.Entries(), builder.Entries());
+        EXPECT_EQ(Outline(Model(rewritten).tree), Outline(Model(builder).tree));
+    }
+}
 
 TEST(ElementTree, ALineSharesItsBoundaryTowers)
 {
