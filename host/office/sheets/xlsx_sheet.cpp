@@ -10,6 +10,9 @@ namespace office {
 namespace {
 
 constexpr int kPaperA4 = 9;
+/// Beyond this many characters, a sheet that is fitted to a portrait page prints too small to read.
+constexpr double kPortraitCharacters = 140;
+constexpr double kUsualColumnCharacters = 8.43;
 
 lxw_format_alignments AlignmentOf(CellFormat::Align align)
 {
@@ -44,6 +47,8 @@ private:
         if (!m_sheet)
             return Note(LXW_ERROR_PARAMETER_VALIDATION);
         worksheet_set_paper(m_sheet, kPaperA4);
+        if (content.GetWidth() > kPortraitCharacters)
+            worksheet_set_landscape(m_sheet);
         worksheet_fit_to_pages(m_sheet, 1, 0);
 
         for (const auto& [column, width] : content.m_columnWidths)
@@ -105,6 +110,17 @@ private:
 void CXlsxSheet::Write(int row, int column, Value value, const CellFormat& format)
 {
     m_cells.insert_or_assign({row, column}, Cell{std::move(value), format});
+}
+
+double CXlsxSheet::GetWidth() const
+{
+    int columns = m_columnWidths.empty() ? 0 : m_columnWidths.rbegin()->first + 1;
+    for (const auto& [place, cell] : m_cells)
+        columns = std::max(columns, place.second + 1);
+    double width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += m_columnWidths.contains(column) ? m_columnWidths.at(column) : kUsualColumnCharacters;
+    return width;
 }
 
 toolkit::Status CXlsxSheet::Save(const CString& path) const

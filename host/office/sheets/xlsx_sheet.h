@@ -43,11 +43,15 @@ public:
     /// Joins cells of one row; the first of them is shown.
     void Merge(int row, int firstColumn, int lastColumn) { m_merges.push_back({row, firstColumn, lastColumn}); }
 
-    /// Goes through toolkit::ReplaceFile: on failure an old file is untouched. The sheet prints one A4 page wide.
+    /// Goes through toolkit::ReplaceFile: on failure an old file is untouched. The sheet prints one A4 page wide,
+    /// across the page when it is too wide to be read upright.
     toolkit::Status Save(const CString& path) const;
 
 private:
     class Writer;
+
+    /// In characters, from the first column to the last that has a width or a cell.
+    double GetWidth() const;
 
     struct Cell
     {

@@ -40,6 +40,29 @@ TEST(XlsxSheet, HoldsTextsNumbersAndFormulasWithTheirResults)
     EXPECT_EQ(ReadTestFile(path), before);
 }
 
+TEST(XlsxSheet, PrintsAWideSheetAcrossThePage)
+{
+    const struct
+    {
+        int columns;
+        double width;
+        bool isAcross;
+    } cases[] = {{6, 20, false}, {13, 15, true}, {30, 0, true}};
+    for (const auto& [columns, width, isAcross] : cases) {
+        CXlsxSheet sheet("表");
+        for (int column = 0; column < columns; ++column) {
+            if (width > 0)
+                sheet.SetColumnWidth(column, width);
+            sheet.Write(0, column, "列", {});
+        }
+        const CString path = NewTestFolder() + "表.xlsx";
+        ASSERT_TRUE(Succeeds(sheet.Save(path)));
+        const CString xml = PartOf(path, "xl/worksheets/sheet1.xml");
+        EXPECT_EQ(xml.contains(R"(orientation="landscape")"), isAcross) << columns << " columns";
+        EXPECT_TRUE(xml.contains(R"(fitToHeight="0")")) << xml;
+    }
+}
+
 /// Two sheets, and so many texts that their table spans several records.
 CString MakeXls()
 {
