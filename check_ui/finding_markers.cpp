@@ -6,7 +6,7 @@
 #include "host/gim/scene/wire_tool.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/high_light_manager.h"
-#include "panels/model_data_operate.h"
+#include "panels/marker_nodes.h"
 #include "plugin/solution_getters.h"
 
 #include <osg/LOD>
@@ -52,7 +52,7 @@ osg::Matrixd ReadFindingPlacement(const CheckResultRow& finding, LengthUnit unit
 
 FindingMarker PlaceBox(const osg::ref_ptr<osg::Node>& box, const Blha& frame, const osg::Matrixd& matrix, double range)
 {
-    return {CModelDataOperate::CreateGeoPlacedNode(box, frame.position, frame.angle, matrix),
+    return {CreateGeoPlacedNode(box, frame.position, frame.angle, matrix),
             osg::Vec3d(box->getBound().center()) * matrix * FrameToWorld(frame), range};
 }
 
@@ -69,8 +69,8 @@ FindingMarker CreateLineBoxMarker(const CheckResultRow& finding)
     if (!frame)
         return {};
     const auto [width, height, range] = GetLineBox(CheckObjectTag(finding.GetTag()));
-    return PlaceBox(CModelDataOperate::CreateBoxNode(width, height), *frame,
-                    ReadFindingPlacement(finding, LengthUnit::MetreIfPlausible), range);
+    return PlaceBox(CreateBoxNode(width, height), *frame, ReadFindingPlacement(finding, LengthUnit::MetreIfPlausible),
+                    range);
 }
 
 // The attach points turn with the angle of their end, as those of the wires in the scene do.

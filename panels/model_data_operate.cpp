@@ -1,18 +1,15 @@
 #include "panels/model_data_operate.h"
 
 #include "host/business/solution/solution_tools.h"
-#include "host/gim/geometry/geometry_convert_service.h"
 #include "host/gim/gim_common_tools.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/high_light_manager.h"
-#include "host/globe/geo_transform.h"
 #include "host/views/tools/sel_tool_manager.h"
+#include "panels/marker_nodes.h"
 #include "panels/model_tree/model_node.h"
 #include "panels/model_tree/picked_models.h"
 #include "panels/property_band/property_band_dlg.h"
 #include "plugin/solution_getters.h"
-
-#include <BRepPrimAPI_MakeBox.hxx>
 
 using namespace CGimCommonTools;
 
@@ -105,17 +102,10 @@ void ShowLineNodeProperty(KNode& node)
 osg::ref_ptr<osg::Group> CreateFrameBox(const CString& subDeviceType)
 {
     if (subDeviceType == gim_sub_device::kTower)
-        return CModelDataOperate::CreateBoxNode(10, 30);
+        return CreateBoxNode(10, 30);
     if (subDeviceType == gim_sub_device::kFoundation)
-        return CModelDataOperate::CreateBoxNode(10, 10);
-    return CModelDataOperate::CreateBoxNode(0.1, 1);
-}
-
-template <class Group>
-osg::ref_ptr<osg::Group> Holding(Group* group, osg::Node* child)
-{
-    group->addChild(child);
-    return group;
+        return CreateBoxNode(10, 10);
+    return CreateBoxNode(0.1, 1);
 }
 
 } // namespace
@@ -195,22 +185,4 @@ void CModelDataOperate::HighlightAndLocate(const NodeList& nodes, const CString&
         return;
     GetHighLightManager().HighLight(nodes, style);
     FlyTo(nodes.front());
-}
-
-osg::ref_ptr<osg::Group> CModelDataOperate::CreateBoxNode(double width, double height)
-{
-    using service::IGeometryConvertService;
-    constexpr double kDeflection = 0.02;
-    const auto converter =
-        sof::framework::CBundleContext::Instance().GetService<IGeometryConvertService>(IGeometryConvertService::kName);
-    BRepPrimAPI_MakeBox box(gp_Pnt(0, 0, -1), width, width, height);
-    return Holding(new osg::Group, converter->Convert(box.Shape(), kDeflection));
-}
-
-osg::ref_ptr<osg::Group> CModelDataOperate::CreateGeoPlacedNode(osg::Node* node, const osg::Vec3d& position,
-                                                                double angle, const osg::Matrixd& matrix)
-{
-    const osg::Matrixd turned = matrix * osg::Matrixd::rotate(osg::DegreesToRadians(angle - 90), osg::Z_AXIS);
-    const auto placed = Holding(new osg::MatrixTransform(turned), node);
-    return Holding(new osg::Group, Holding(new osgEarth::GeoTransform(osgEarth::GeoPoint(position)), placed));
 }
