@@ -52,7 +52,7 @@ void RegisterWithHost()
     RegisterCommand<CCommonModleLibCmd>(u"CMD_COMMONMODLELIB"_s);
     RegisterCommand<CUniDesLibCmd>(u"CMD_DESIGNLIB"_s);
     RegisterCommand<CUniDevLibCmd>(u"CMD_EQUIPMENTLIB"_s);
-    objects.RegisterSingle<CCommandListenerManager>(u"CommandListenerManager"_s);
+    objects.RegisterSingle<CCommandListenerManager>(ICommandListenerManager::kName);
     objects.RegisterSingle<CUpdateFileManager>(IUpdateFileManager::kName);
     objects.RegisterSingle<CUpdateModelStructure>(IUpdateModelStructure::kName);
     objects.RegisterSingle<CUpdateProjList>(IUpdateProjList::kName);

@@ -1,22 +1,10 @@
 // The catalogue of the reviewer's solutions ("项目") and their projects ("工程"): one XML file beside their folders.
 #pragma once
 
+#include "host/business/solution/list_keys.h"
 #include "host/toolkit/xml_document.h"
 
 using toolkit::CXmlElement;
-
-namespace list_key {
-inline const CString kSolution = u"SolutionConfig"_s;
-inline const CString kProject = u"ProjectConfig"_s;
-inline const CString kNumber = u"ProNum"_s;
-inline const CString kName = u"ProName"_s;
-inline const CString kFolderName = u"ProFileName"_s;
-inline const CString kProjectType = u"ProjectType"_s;
-inline const CString kOnLine = u"OnLine"_s;
-inline const CString kId = u"Id"_s;
-inline const CString kVersion = u"version"_s;
-inline const CString kChosen = u"选择"_s;
-} // namespace list_key
 
 namespace project_type {
 inline const CString kOverheadLine = u"架空线路工程"_s;

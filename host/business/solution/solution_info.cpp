@@ -1,5 +1,6 @@
 #include "host/business/solution/solution_info.h"
 
+#include "host/business/solution/list_keys.h"
 #include "host/toolkit/paths.h"
 #include "host/toolkit/xml_element.h"
 
@@ -7,12 +8,10 @@
 
 namespace {
 
-const CString kName = u"ProName"_s;
-
 ProjectInfo ReadProject(const toolkit::CXmlElement& entry, const CString& folder)
 {
-    return {entry.GetAttribute(kName), folder,
-            CBusinessCommonTools::GetProjectType(entry.GetAttribute(u"ProjectType"_s))};
+    return {entry.GetAttribute(list_key::kName), folder,
+            CBusinessCommonTools::GetProjectType(entry.GetAttribute(list_key::kProjectType))};
 }
 
 } // namespace
@@ -29,14 +28,14 @@ ProjectType CBusinessCommonTools::GetProjectType(const CString& text)
 
 SolutionInfo SolutionInfo::FromListEntry(const toolkit::CXmlElement& entry, const CString& folder)
 {
-    if (entry.GetName() == u"ProjectConfig") {
+    if (entry.GetName() == list_key::kProject) {
         const toolkit::CXmlElement* owner = entry.GetParent() ? entry.GetParent() : &entry;
-        return {owner->GetAttribute(kName), QDir::cleanPath(folder + u"/.."_s), {ReadProject(entry, folder)}};
+        return {owner->GetAttribute(list_key::kName), QDir::cleanPath(folder + u"/.."_s), {ReadProject(entry, folder)}};
     }
 
-    SolutionInfo solution{entry.GetAttribute(kName), folder, {}, true};
+    SolutionInfo solution{entry.GetAttribute(list_key::kName), folder, {}, true};
     for (const toolkit::CXmlElement* project : entry.GetChildren()) {
-        if (const auto projectFolder = toolkit::JoinInside(folder, project->GetAttribute(u"ProFileName"_s)))
+        if (const auto projectFolder = toolkit::JoinInside(folder, project->GetAttribute(list_key::kFolderName)))
             solution.projects.push_back(ReadProject(*project, *projectFolder));
     }
     return solution;
