@@ -1,5 +1,5 @@
-// The active 3D view and its camera. Without a view, the getters answer null and the rest does nothing. Positions
-// are (longitude, latitude, height).
+// The active 3D view: its camera, and the models that it holds and shows. Without a view, the getters answer null,
+// and camera moves and changes of what the view holds do nothing. Positions are (longitude, latitude, height).
 #pragma once
 
 #include "host/design_file/design_model.h"
