@@ -1,5 +1,7 @@
 #include "host/common_tools/windows/screen_shot.h"
 
+#include "host/toolkit/files.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -18,11 +20,14 @@ toolkit::Status CScreenShot::DoScreenShot(const CString& path)
         return toolkit::Failure{u"当前桌面不允许截图，请用系统的截图工具保存后再添加图片！"_s};
 
     CScreenShot window(*screen, picture);
-    if (window.exec() == Accepted && !picture.copy(window.GetPictureRegion()).save(path)) {
-        QFile::remove(path);
-        return toolkit::Failure{u"无法保存截图“%1”！"_s.arg(path)};
-    }
-    return {};
+    if (window.exec() != Accepted)
+        return {};
+    const QPixmap frame = picture.copy(window.GetPictureRegion());
+    return toolkit::ReplaceFileWith(path, [&](const CString& temporaryPath) -> toolkit::Status {
+        if (!frame.save(temporaryPath))
+            return toolkit::Failure{u"无法保存截图“%1”！"_s.arg(path)};
+        return {};
+    });
 }
 
 CScreenShot::CScreenShot(QScreen& screen, QPixmap picture)
