@@ -1,5 +1,7 @@
 #include "host/common_tools/controls/list_model.h"
 
+#include "host/common_tools/controls/cell_tool_tip.h"
+
 // An index points at its parent's Row, so that making one costs nothing.
 struct CListModel::Row
 {
@@ -140,7 +142,7 @@ QVariant CListModel::RoleValue(int role, const ListColumn& column, const CString
     case Qt::ToolTipRole:
         if (textIsState || text.isEmpty())
             return {};
-        return u"<p style='white-space:pre-wrap'>%1</p>"_s.arg(text.left(kLongestShownText).toHtmlEscaped());
+        return CellToolTip(text.left(kLongestShownText));
     case Qt::CheckStateRole:
         if (cell.check)
             return *cell.check;

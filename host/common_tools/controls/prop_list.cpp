@@ -1,5 +1,7 @@
 #include "host/common_tools/controls/prop_list.h"
 
+#include "host/common_tools/controls/cell_tool_tip.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -41,11 +43,10 @@ void SetBold(QTreeWidgetItem& item, Column column, bool bold)
     item.setFont(column, font);
 }
 
-// The text comes from a package, so it must not be taken for HTML.
 void SetToolTip(QTreeWidgetItem& item, Column column)
 {
     if (const CString text = item.text(column); !text.isEmpty())
-        item.setToolTip(column, u"<p style='white-space:pre-wrap'>%1</p>"_s.arg(text.toHtmlEscaped()));
+        item.setToolTip(column, CellToolTip(text));
 }
 
 } // namespace

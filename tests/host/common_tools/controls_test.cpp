@@ -1,4 +1,5 @@
 #include "host/common_tools/controls/common_data_source.h"
+#include "host/common_tools/controls/prop_list.h"
 #include "host/common_tools/controls/tab_container.h"
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/toolkit/path_config.h"
@@ -6,6 +7,8 @@
 #include "tests/support/modal_answers.h"
 #include "tests/support/testing.h"
 #include "tests/support/user_input.h"
+
+#include <QTextDocument>
 
 using testing::ElementsAre;
 
@@ -148,6 +151,24 @@ TEST_F(TreeList, EnterAppliesOnceEvenWhenTheHandlerAsksAndRebinds)
         user.WaitUntilAnswered();
         EXPECT_EQ(root.GetNode(0)->GetText("名称"), key == Qt::Key_Return ? "x" : "甲");
     }
+}
+
+// Texts come from packages and users: markup in them is shown, not obeyed, and line breaks and blanks stay.
+TEST_F(TreeList, ToolTipsShowTheirTextAsItStands)
+{
+    const CString text = "<b>乙</b>\n  二行";
+    const auto shownAs = [](const QVariant& tip) {
+        QTextDocument document;
+        document.setHtml(tip.toString());
+        return document.toPlainText();
+    };
+    root.GetNode(1)->SetData("名称", text);
+    list.UpdateList();
+    EXPECT_EQ(shownAs(list.GetCellIndex(RowOf(list, text), "名称").data(Qt::ToolTipRole)), text);
+
+    CPropList properties("properties");
+    properties.AddGroup("组", {{"名", text}});
+    EXPECT_EQ(shownAs(properties.topLevelItem(0)->child(0)->data(1, Qt::ToolTipRole)), text);
 }
 
 TEST(TabContainer, SharesPagesAndHonoursARefusal)
