@@ -64,6 +64,18 @@ KNode::Datum TypeOf(const ObjectGaps& gaps, const CString& key)
     return {key, gaps.commonFamily.Value(gim_key::kType)};
 }
 
+// A fitting on a wire keeps one list of malformed values for both its families, so a malformed common value fails
+// the project family too, and its row names that family's file as well.
+ObjectGaps CompareWireFitting(const RuleElement& kindRules, const GimEntry& device)
+{
+    ObjectGaps gaps = CompareObject(kindRules, device);
+    AttributeGaps& project = gaps.project;
+    if (!gaps.common.nonConforming.isEmpty())
+        project.nonConforming =
+            gaps.common.nonConforming + (project.nonConforming.isEmpty() ? u""_s : u";"_s) + project.nonConforming;
+    return gaps;
+}
+
 /// The row of a tower, string, insulator or fitting has the columns of the families that failed.
 RowPtr FailedFamiliesRow(const ObjectGaps& gaps, const RuleElement& rules, std::initializer_list<KNode::Datum> names)
 {
@@ -216,7 +228,7 @@ bool LineObjects::CheckWireFitting(const GimEntry& device, const CString& owner)
     const auto& [element, module] = *kind;
     m_rows.Meet(module);
     const RuleElement& rules = FindRules(m_ruleRoot, element);
-    if (const ObjectGaps gaps = CompareObject(rules, device); gaps.Any()) {
+    if (const ObjectGaps gaps = CompareWireFitting(rules, device); gaps.Any()) {
         m_rows.Add(module, FailedFamiliesRow(gaps, rules,
                                              {TypeOf(gaps, row_key::kType), {row_key::kOwnerStrainSection, owner}}));
     }

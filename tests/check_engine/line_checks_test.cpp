@@ -237,7 +237,12 @@ TEST_F(FurnishedLine, AMalformedVoltageAloneFailsOnlySomeKinds)
     SetAttributeRules(RulesForEveryKind("VOLTAGE", "VOLTAGE"));
     for (const CString name : {"empty", "section", "strain", "s", "b", "w", "c"})
         Add(name + ".fam", "VOLTAGE=电压=500");
+    Add("spacer.fam", "VOLTAGE=电压=AC500kV");
     Check();
+    // A wire fitting's families share one list of malformed values, so its sound project family is named too.
+    EXPECT_THAT(Rows(SpacerAttributes),
+                ElementsAre("公共值缺失=|公共属性=|型号=SPACER|工程值缺失=|工程属性=|所属耐张段=N3~N1|"
+                            "文件位置=Dev\\spacer.fam\r\nCbm\\spacer.fam|规范文件=SPACER"));
     EXPECT_THAT(Rows(SectionAttributes, {"分段名称", "不规范属性"}), ElementsAre("N3~N1|名(VOLTAGE)"));
     EXPECT_EQ(Rows(StringAttributes, {"不规范公共属性", "不规范工程属性"}).at(0), "名(VOLTAGE)|名(VOLTAGE)");
     EXPECT_THAT(Rows(InsulatorAttributes, {"型号", "公共属性"}), ElementsAre("I|"));
