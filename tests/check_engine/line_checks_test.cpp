@@ -103,6 +103,22 @@ TEST_F(LineCheck, MissingModelsBehindAnEmptySection)
     EXPECT_EQ(Rows(Completeness, {"SPLIT"}).at(0), "2000000000");
 }
 
+TEST_F(LineCheck, ModelsThatNameEachOtherEnd)
+{
+    SetComplianceRules(R"(<DEVPHM><R Name="D"/></DEVPHM>)");
+    SetGroups("gN1.cbm,wires.cbm");
+    AddTower("N1", "STRINGS.NUM=1 STRING0.STRING=s.cbm");
+    AddObject("s", "s");
+    Add("s.dev", "DEVICETYPE=FITTINGS" + List("SOLIDMODEL", "s.dev,f.dev"));
+    Add("f.dev", "DEVICETYPE=FITTINGS" + List("SOLIDMODEL", "s.dev"));
+    Add("wires.cbm", "GROUPTYPE=WIRE WIRETYPE=CONDUCTOR" + List("SUBDEVICE", "w.cbm"));
+    AddObject("w", "f", "ENTITYNAME=WIRE");
+    Check();
+    EXPECT_THAT(Rows(Compliance, {"问题描述", "文件位置"}), ElementsAre("D字段缺失|Dev\\f.dev"));
+    EXPECT_THAT(Rows(FittingColor, {"文件名称"}), ElementsAre("s", "f"));
+    EXPECT_THAT(Rows(Completeness), IsEmpty());
+}
+
 TEST_F(LineCheck, InsulatorColoursAreComparedByValue)
 {
     SetGroups("gN1.cbm");
