@@ -90,6 +90,39 @@ TEST_F(Report, CountsKindsAndFindingsOfASubstation)
     EXPECT_TRUE(text->contains("当前类型错误共有12个"));
 }
 
+TEST_F(Report, LaysOutEachSectionAsTheModuleTypesSay)
+{
+    Open(MakeSampleSubstation());
+    SetModules(Item(), {StationColor, UnitAttributes, PartAttributes});
+    AddRow(Module(StationColor), {{kModelName, "甲"}, {kColor, "红"}, {kResult, true}});
+    AddRow(Module(StationColor), {{kModelName, "乙"}, {kColor, "绿"}});
+    AddRow(Module(StationColor), {{kModelName, "丙"}, {kColor, "蓝"}, {kResult, false}});
+    AddRow(Module(UnitAttributes),
+           {{kUnit, "单元一"}, {kCommonMissing, "公"}, {kProjectMissing, "工"}, {kCommonMissingValues, "值"}});
+    AddRow(Module(UnitAttributes), {{kUnit, "单元二"}, {kMissingValues, "缺"}, {kCommonMissing, "不读"}});
+    Module(PartAttributes).SetData(module_key::kAnnotation, "无部件");
+
+    RunCommand(kDone);
+    const auto paragraphs = DOCXLIB::ReadParagraphs(path);
+    ASSERT_TRUE(Succeeds(paragraphs));
+    const auto levelOf = [&](const CString& text) {
+        const auto found = std::ranges::find(*paragraphs, text, &DOCXLIB::Paragraph::text);
+        return found == paragraphs->end() ? -1 : found->headingLevel;
+    };
+    EXPECT_EQ(levelOf("3. 检测详情"), 1);
+    EXPECT_EQ(levelOf("3.4 模型配色"), 2);
+    EXPECT_EQ(levelOf("3.5 模型属性"), 2);
+    EXPECT_EQ(levelOf("3.5.2 单元级属性"), 3);
+
+    // A colour that conforms is left out of the table, and takes no number.
+    EXPECT_THAT(Paragraphs(), Not(Contains("甲")));
+    EXPECT_EQ(After("1"), "乙");
+    EXPECT_EQ(After("2"), "丙");
+    EXPECT_EQ(After("单元一"), "公;工;值");
+    EXPECT_EQ(After("单元二"), "缺");
+    EXPECT_EQ(After("3.5.5 部件属性"), "工程中无部件！");
+}
+
 TEST_F(Report, TheCommandChecksALineThatHasNoResults)
 {
     Open(MakeSampleLine({Defects::Some}));
