@@ -150,8 +150,11 @@ void CAttributeRows::AddEquipmentRows(const CGimBDEquipment& equipment, KNode& h
     const EquipmentFamilies families{FamilyFileOf(equipment, gim_key::kBaseFamily),
                                      FamilyFileOf(equipment.GetSubEquipDev(), gim_key::kBaseFamilyPointer)};
     m_equipment.Take({families.project, families.common}, [&](const CheckResultRow& finding) {
-        return std::ranges::all_of(finding.GetText(row_key::kLocation).split(u"\r\n"_s), [&](const CString& path) {
-            return AttachEquipmentFileRows(path, families, finding, holder);
-        });
+        // The common family's rows come first, whichever of its paths the finding names first.
+        QStringList paths = finding.GetText(row_key::kLocation).split(u"\r\n"_s);
+        std::ranges::stable_partition(
+            paths, [&](const CString& path) { return FileNameOf(path) == families.common.toLower(); });
+        return std::ranges::all_of(
+            paths, [&](const CString& path) { return AttachEquipmentFileRows(path, families, finding, holder); });
     });
 }

@@ -160,6 +160,8 @@ TEST_F(StationDialog, EachAttributeFindingGoesToOneNode)
         {{kLocation, common(all[1]) + "\r\n" + own(all[1])}, {kCommonMissing, "甲;乙"}, {kProjectMissingValues, "丙"}});
     AddRow(devices, {{kLocation, own(all[0])}, {kMissing, "未检测"}, {kErrorType, kErrorNotChecked}});
     AddRow(devices, {{kLocation, own(all[0])}, {kProjectMissing, "丁"}});
+    AddRow(devices,
+           {{kLocation, own(all[2]) + "\r\n" + common(all[2])}, {kProjectMissing, "戊"}, {kCommonMissing, "己"}});
     for (KNode* system : Item().GetGimRoot().get()->GetAllNode(gim_tag::kSystem))
         SetRowData(*system, {{gim_key::kClassName, "A_B"}, {"SYSTEMNAME1", "f"}, {"SYSTEMNAME2", "s"}});
 
@@ -171,7 +173,9 @@ TEST_F(StationDialog, EachAttributeFindingGoesToOneNode)
         for (const KNode* row : tree.FindRows(node) ? tree.FindRows(node)->GetAllNode() : std::vector<KNode*>())
             rows += (row->GetText("名称") + row->GetText(kMissing) + row->GetText(kProblem));
     }
-    EXPECT_THAT(rows, ElementsAre("未检测", "公共属性", "甲字段缺失", "乙字段缺失", "工程属性", "丙字段属性值缺失"));
+    EXPECT_THAT(rows, ElementsAre("未检测", "公共属性", "甲字段缺失", "乙字段缺失", "工程属性", "丙字段属性值缺失",
+                                  "公共属性", "己字段缺失", "工程属性", "戊字段缺失"))
+        << "the common family first, whichever path comes first";
 }
 
 TEST_F(StationDialog, EachPackageHasItsOwnRowsMarksAndMarkers)
