@@ -108,6 +108,21 @@ TEST_F(SubstationCheck, EachFileMeetsTheFirstSectionThatReachesIt)
     EXPECT_THAT(Rows(Compliance, {"备注"}), ElementsAre("PROJECT")) << "kept although no station is named";
 }
 
+TEST_F(SubstationCheck, AProjectThatNamesNoStation)
+{
+    SetComplianceRules(R"(<PROJECT><R Name="X"/></PROJECT>)");
+    Add("project.cbm", "SUBSYSTEM= TYPE=TS");
+    Check();
+    EXPECT_THAT(Tags(), ElementsAre(100, 200, 300, 400, 1000, 1100, 1200, 1300, 1400));
+    EXPECT_THAT(Rows(Compliance, {"问题描述"}), ElementsAre("X字段缺失"));
+    EXPECT_THAT(Rows(Completeness), IsEmpty());
+    EXPECT_THAT(Rows(StationColor), IsEmpty());
+
+    Add("project.cbm", "TYPE=TS");
+    Check();
+    EXPECT_THAT(Tags(), ElementsAre(100, 200, 1000, 1100, 1200, 1300, 1400)) << "no walk to find models or colours in";
+}
+
 TEST_F(SubstationCheck, MissingModelFiles)
 {
     SetDevices({"b", "a", "twin", "whole"});
@@ -194,6 +209,18 @@ TEST_F(SubstationCheck, ColourRows)
                     "相序=C|规范颜色值=黄绿红（C）, 3020, 204, 006, 005"));
 }
 
+TEST_F(SubstationCheck, TrenchPartsFollowTheModelName)
+{
+    SetDevices({"a", "b", "c"});
+    AddModel("a", "SYMBOLNAME=电缆沟盖板 TYPE=Trench(Tunnel)Road", "a.stl", "1,2,3");
+    AddModel("b", "SYMBOLNAME=排水电缆沟 TYPE=Trench(Tunnel)Road", "b.stl", "1,2,3");
+    AddModel("c", "SYMBOLNAME=道路 TYPE=Trench(Tunnel)Road", "c.stl", "1,2,3");
+    Check();
+    EXPECT_THAT(Rows(StationColor, {"模型名称", "模型对象", "规范颜色值", "错误类型"}),
+                ElementsAre("排水电缆沟|排水沟|灰色（混凝土原色）, 7023, 104, 108, 094|",
+                            "电缆沟盖板|电缆沟盖板|按实际材质, , , , |", "道路||-|2"));
+}
+
 TEST_F(SubstationCheck, ProjectUnitAndSystemAttributes)
 {
     SetAttributeRules(R"(
@@ -253,6 +280,22 @@ TEST_F(SubstationCheck, DeviceAndPartAttributesByStage)
         ElementsAre(
             "不规范属性=|所属设备=甲|文件位置=p.fam|缺失值=|缺失属性=型号|规范文件=d|部件=监测器",
             "所属设备=甲|文件位置=DEV\\q.fam|缺失属性=建模规范中未提供该部件的标准属性，未进行属性比对|部件=底座"));
+}
+
+TEST_F(SubstationCheck, DeviceTypeElementsOfOneNameAddUp)
+{
+    SetAttributeRules(R"(
+        <F1SYSTEM><G Code="TS"><R Name="设计阶段" Required="N"/></G></F1SYSTEM>
+        <F4SYSTEM><避雷器 文件路径="d1"><初设><CommonProperty><R 名="甲"/></CommonProperty></初设></避雷器>
+            <避雷器 文件路径="d2"><初设><CommonProperty><R 名="乙"/></CommonProperty></初设></避雷器>
+            <隔离开关><施工图><CommonProperty><R 名="甲"/></CommonProperty></施工图></隔离开关></F4SYSTEM>)");
+    Add("station.fam", "STAGE=设计阶段=施工图");
+    SetDevices({"a", "b"});
+    Add("a.dev", "SYMBOLNAME=甲 TYPE=LightningProtector BASEFAMILYPOINTER=a.fam");
+    Add("b.dev", "SYMBOLNAME=乙 TYPE=DisconnectingSwitch BASEFAMILYPOINTER=a.fam");
+    Check();
+    EXPECT_THAT(Rows(DeviceAttributes, {"设备名称", "公共属性", "规范文件"}), ElementsAre("甲|甲;乙|d2"))
+        << "an unchecked stage stays preliminary, and a type without rules for it has nothing to miss";
 }
 
 TEST(AttributeRules, VoltageTexts)
