@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <mutex>
+#include <unordered_map>
 
 namespace qmr::gim {
 
@@ -46,9 +47,10 @@ private:
     std::deque<IGIMNode> m_nodes;
     IGIMNode* m_top = nullptr;
 
-    // Families are read when they are first asked for, on any thread.
+    // Families are read when they are first asked for, on any thread. A tree asks once for each of its elements, so
+    // finding a family that was read must not grow with the package.
     mutable std::mutex m_mutex;
-    std::map<const CGimPackage::Entry*, FamNode> m_fileFamilies;
+    std::unordered_map<const CGimPackage::Entry*, FamNode> m_fileFamilies;
     std::map<std::pair<const IGIMNode*, CString>, FamNode> m_ownFamilies;
     CGimPackage::Entries m_editedEntries;
 };
