@@ -19,17 +19,17 @@ bool BelongsToWires(const KNode& node)
     return node.GetTag() == gim_tag::kWireGroup || node.GetTag() == gim_tag::kWireSubDevice;
 }
 
-/// Gives every node of the subtree the state of the eyes below it.
-void UpdateParentEyeFlag(KNode& node)
+/// Gives every node of the subtree the state of the eyes below it, and returns the node's own.
+std::optional<Eye> UpdateParentEyeFlag(KNode& node)
 {
     std::optional<Eye> common;
-    for (KNode* child : node.GetNodeList()) {
-        UpdateParentEyeFlag(*child);
-        if (const std::optional<Eye> eye = GetEye(*child))
+    for (KNode* child : node.GetNodeList())
+        if (const std::optional<Eye> eye = UpdateParentEyeFlag(*child))
             common = !common || common == eye ? *eye : Eye::Partly;
-    }
-    if (common)
-        StoreEye(node, *common);
+    if (!common)
+        return GetEye(node);
+    StoreEye(node, *common);
+    return common;
 }
 
 // The top node itself has no eye.
