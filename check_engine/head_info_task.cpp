@@ -1,5 +1,7 @@
 #include "check_engine/head_info_task.h"
 
+#include "host/gim/package/gim_header.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -20,18 +22,13 @@ constexpr HeaderField kFields[] = {
     {u"标准主版本号", 752, 8}, {u"标准次版本号", 760, 8},
 };
 constexpr int kHeaderSize = 776;
-constexpr QByteArrayView kArchiveSignature = "7z\xBC\xAF\x27\x1C";
 
-/// The file up to its first archive signature; nothing when it has none.
-std::optional<QByteArray> ReadUpToArchive(QFile& file)
+/// The file up to its archive; nothing when it has none.
+std::optional<QByteArray> ReadUpToArchive(const CString& path)
 {
-    QByteArray bytes;
-    for (QByteArray chunk; !(chunk = file.read(bytes.size() + 4096)).isEmpty();) {
-        bytes += chunk;
-        if (const qsizetype archive = bytes.indexOf(kArchiveSignature); archive >= 0)
-            return bytes.first(archive);
-    }
-    return std::nullopt;
+    const QByteArray bytes = qmr::gim::ReadPackageBeginning(path);
+    const auto archive = qmr::gim::FindArchiveOffset(bytes);
+    return archive ? std::optional(bytes.first(*archive)) : std::nullopt;
 }
 
 /// Judges only the pattern of lead and continuation bytes, so over-long forms pass.
@@ -94,12 +91,11 @@ RowPtr FieldRow(const CString& name, const CString& text, bool isHeaderWellForme
 
 CheckModules CHeadInfoTask::Check()
 {
-    QFile file(m_gimPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile(m_gimPath).open(QIODevice::ReadOnly))
         return {};
 
     std::array<FieldText, std::size(kFields)> texts;
-    if (const auto header = ReadUpToArchive(file); header && header->size() >= kHeaderSize) {
+    if (const auto header = ReadUpToArchive(m_gimPath); header && header->size() >= kHeaderSize) {
         std::ranges::transform(kFields, texts.begin(), [&](const HeaderField& field) {
             return DecodeField(header->sliced(field.offset, field.width));
         });

@@ -50,6 +50,27 @@ TEST_F(SubstationCheck, HeaderFields)
     }
 }
 
+TEST_F(SubstationCheck, ASignatureInAHeaderFieldIsNotTheArchive)
+{
+    SetComplianceRules(R"(<PROJECT><R Name="TYPE"/><R Name="ABSENT"/></PROJECT>)");
+    SetDevices({"a"});
+    AddModel("a", "TYPE=T");
+    const auto findings = [&](const QByteArray& file) {
+        Check(file);
+        std::vector<std::string> rows{m_outcome.problems.join(u'\n').toStdString()};
+        for (const auto& module : m_outcome.modules)
+            if (module->GetTag() != int(Header))
+                for (const KNode* row : module->GetNodeList())
+                    rows.push_back(std::to_string(module->GetTag()) + ' ' + Describe(*row));
+        return rows;
+    };
+    const QByteArray file = m_package.ToBytes(0);
+    const auto expected = findings(file);
+    ASSERT_THAT(expected, testing::Contains(HasSubstr("ABSENT字段缺失")));
+    for (const qsizetype offset : {16, 16 + 250})
+        EXPECT_EQ(findings(QByteArray(file).replace(offset, 6, "7z\xBC\xAF\x27\x1C")), expected) << offset;
+}
+
 TEST_F(SubstationCheck, CountRuleWithRepeatedFileRule)
 {
     SetComplianceRules(R"(<F1SYSTEM><R Name="SUBSYSTEMS.NUM" Value="SUBSYSTEM" Remark="r">

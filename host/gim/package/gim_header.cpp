@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QtEndian>
 
 namespace qmr::gim {
 namespace {
@@ -20,11 +21,30 @@ constexpr Field kFields[] = {
 };
 
 constexpr qsizetype kLongestHeader = 4096;
+constexpr QByteArrayView kSignature = "7z\xBC\xAF\x27\x1C";
+// The signature, the version, and the checksum over the next 20 bytes: where and how long the archive's index is.
+constexpr qsizetype kStartHeaderSize = 32;
+constexpr qsizetype kCheckedFrom = 12;
 
-QByteArray ReadBeginning(const CString& path)
+quint32 Crc32(QByteArrayView bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(kLongestHeader) : QByteArray();
+    quint32 crc = 0xFFFFFFFF;
+    for (const uchar byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+/// A header field can hold the signature too, but not a start header whose checksum holds.
+bool IsArchiveStart(QByteArrayView file, qsizetype offset)
+{
+    if (offset < 0 || file.size() - offset < kStartHeaderSize)
+        return false;
+    const QByteArrayView start = file.sliced(offset, kStartHeaderSize);
+    return start.startsWith(kSignature) &&
+           qFromLittleEndian<quint32>(start.data() + 8) == Crc32(start.sliced(kCheckedFrom));
 }
 
 QByteArray Padded(CString text, qsizetype width)
@@ -58,18 +78,32 @@ QByteArray GimHeader::ToBytes() const
 
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file)
 {
-    const qsizetype offset = file.first(std::min(file.size(), kLongestHeader)).indexOf("7z\xBC\xAF\x27\x1C");
-    return offset < 0 ? std::nullopt : std::optional(offset);
+    // Where this format's writers put it: behind the fields, behind the longer reserved field, or a bare archive.
+    for (const qsizetype offset : {GimHeader::kSize, GimHeader::kSize + 8, qsizetype(0)})
+        if (IsArchiveStart(file, offset))
+            return offset;
+    const QByteArrayView beginning = file.first(std::min(file.size(), kLongestHeader + kStartHeaderSize));
+    for (qsizetype offset = 0; (offset = beginning.indexOf(kSignature, offset)) >= 0 && offset < kLongestHeader;
+         ++offset)
+        if (IsArchiveStart(beginning, offset))
+            return offset;
+    return std::nullopt;
+}
+
+QByteArray ReadPackageBeginning(const CString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(kLongestHeader + kStartHeaderSize) : QByteArray();
 }
 
 GimHeader ReadGimHeader(const CString& path)
 {
-    return GimHeader::FromBytes(ReadBeginning(path));
+    return GimHeader::FromBytes(ReadPackageBeginning(path));
 }
 
 bool IsSevenZipFile(const CString& path)
 {
-    return FindArchiveOffset(ReadBeginning(path)).has_value();
+    return FindArchiveOffset(ReadPackageBeginning(path)).has_value();
 }
 
 toolkit::Result<CString> GetIdentityKey(const CString& path)

@@ -26,8 +26,11 @@ struct GimHeader
     QByteArray ToBytes() const;
 };
 
-/// Where the 7z archive begins in the bytes of a package.
+/// Where the 7z archive begins in the bytes of a package: at the first place, of those that the format knows and then
+/// of any in the first 4 KiB, where a start header stands whose checksum holds.
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file);
+/// Enough of a package's beginning for the header and FindArchiveOffset.
+QByteArray ReadPackageBeginning(const CString& path);
 
 /// These two read only the beginning of the file.
 GimHeader ReadGimHeader(const CString& path);

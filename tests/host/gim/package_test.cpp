@@ -42,7 +42,10 @@ TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
     builder.Add("a.fam", EntryText().Attribute("TYPE", "型号", "X"));
     const QByteArray bytes = builder.ToBytes();
     const CString path = NewTestFolder() + "a.gim";
-    for (const QByteArray& file : {bytes, QByteArray(bytes).insert(776, 8, '\0'), bytes.mid(776)}) {
+    const QByteArrayView signature = "7z\xBC\xAF\x27\x1C";
+    const QByteArray inName = QByteArray(bytes).replace(16, signature.size(), signature);
+    for (const QByteArray& file : {bytes, QByteArray(bytes).insert(776, 8, '\0'), bytes.mid(776), inName,
+                                   QByteArray(inName).insert(0, 100, '\0')}) {
         ASSERT_TRUE(Succeeds(CGimFileReader::DecompressGim(WriteTestFile(path, file))));
         EXPECT_EQ(CGimFileReader::GetCBMDir(), "Cbm");
         EXPECT_EQ(CGimFileReader::ReadFam("Cbm\\a.fam", FamKeys::English).Find(u"TYPE").value().toString(), "X");
@@ -50,6 +53,7 @@ TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
         EXPECT_EQ(CGimFileReader::FindFileData("Cbm\\A.fam"), nullptr);
     }
     EXPECT_FALSE(CGimFileReader::DecompressGim(WriteTestFile(path, bytes.chopped(20))));
+    EXPECT_FALSE(CGimFileReader::DecompressGim(WriteTestFile(path, inName.left(776))));
     EXPECT_TRUE(CGimFileReader::GetDepData().empty());
 }
 
@@ -57,7 +61,7 @@ TEST(GimPackage, KindNeedsOnlyTheHeaderAndIdentityFollowsTheContent)
 {
     const QByteArray bytes = StationWithFamily("a=1").ToBytes();
     const CString folder = NewTestFolder();
-    const CString cut = WriteTestFile(folder + "cut.gim", bytes.left(790));
+    const CString cut = WriteTestFile(folder + "cut.gim", bytes.left(776 + 32));
     EXPECT_TRUE(IsSevenZipFile(cut));
     EXPECT_TRUE(CBusinessCommonTools::IsTypeProjectGim(cut, GimRootType::Substation).matches);
     EXPECT_FALSE(CBusinessCommonTools::IsTypeProjectGim(cut, GimRootType::Line).matches);
