@@ -36,7 +36,7 @@ void CSelectToolCmd::Execute()
     if (!CGISCommonTool::GetActiveViewPort())
         return;
     CSelToolManager::Instance().InstallSelectTool(new CPPSelectTool, ToolRole::Default, u"请选择模型:"_s);
-    CPropertyBandDlg::GetInstance().ShowProperty({}, true);
+    CPropertyBandDlg::GetInstance().ClearBand();
 }
 
 void CNodeViewCmd::Execute()

@@ -35,6 +35,21 @@ TEST_F(PropertyBand, FollowsThePickToolAndEmptiesForAnother)
     EXPECT_TRUE(Eventually([&] { return Band().isEmpty(); }));
 }
 
+TEST_F(PropertyBand, ThePickToolEmptiesTheBandAndLeavesTheHighlight)
+{
+    app.OpenProject(MakeSampleLine());
+    CSelToolManager::Instance().InstallSelectTool(new CElementSetTool, ToolRole::Temporary, {});
+    app.RunCommand("CMD_MODELLIST");
+    ClickTab(Find(app.Frame(), "modelStructure"), "4");
+    CTreeListCtrl& models = Tree("modelTree");
+    ClickCell(models, RowOf(models, "N7"), u"模型名称"_s);
+    ASSERT_TRUE(IsHighlighted(Tower(7).GetTower()));
+    ASSERT_THAT(Band(), Contains("杆塔编号=N7"));
+    app.RunCommand("CMD_SELECTTOOL");
+    EXPECT_THAT(Band(), IsEmpty());
+    EXPECT_TRUE(IsHighlighted(Tower(7).GetTower()));
+}
+
 TEST_F(PropertyBand, ListsAndOpensTheDocumentsLinkedToAnEntry)
 {
     const CString folder = app.OpenProject(MakeSampleLine());
