@@ -112,7 +112,25 @@ CString GetTowerRange(const CGimBase& lineOrSection)
 CString GetStringDisplayName(const CGimTowerSubDevice& string)
 {
     const FamNode* family = string.GetObjectModelPointer().GetFamNode();
-    return family ? string.GetData(gim_key::kHangPoint) + u'_' + family->GetValue(kModelNumber) : CString();
+    if (!family)
+        return {};
+    const CString type = family->GetValue(kModelNumber);
+    const CGimBase group = string.GetParentByIndex(0);
+    const CString count = group ? group.GetFamValue(u"STRINGS.NUM"_s, gim_family::kContent) : CString();
+    if (count.isEmpty())
+        return type;
+    // A string file that hangs at several points is named by the first.
+    const CString file = string.GetGimFileName() + u".cbm"_s;
+    CString point;
+    for (int i = 0; i < toolkit::CStringToolkit::StrToIntW(count); ++i) {
+        const CString key = u"STRING%1."_s.arg(i);
+        if (const CString named = group.GetFamValue(key + u"STRING"_s, gim_family::kContent);
+            !named.isEmpty() && named.compare(file, Qt::CaseInsensitive) == 0) {
+            point = group.GetFamValue(key + gim_key::kHangPoint, gim_family::kContent);
+            break;
+        }
+    }
+    return point + u'_' + type;
 }
 
 CString GetCrossKindName(const CGimCrossSubDevice& crossed)

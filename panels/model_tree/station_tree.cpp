@@ -16,10 +16,13 @@ QStringList LevelNames(const CGimBDSystem& system, const CString& code)
     return parts;
 }
 
-KNode* FindChild(const KNode& parent, const CString& name)
+/// The first child of that name, or the first of them that has children.
+KNode* FindChild(const KNode& parent, const CString& name, bool withChildren = false)
 {
     const auto children = parent.GetNodeList();
-    const auto found = std::ranges::find(children, name, [](KNode* child) { return child->GetText(model_key::kName); });
+    const auto found = std::ranges::find_if(children, [&](const KNode* child) {
+        return child->GetText(model_key::kName) == name && (!withChildren || child->GetNodeCount() > 0);
+    });
     return found == children.end() ? nullptr : *found;
 }
 
@@ -72,7 +75,8 @@ KNode& FindOrAddSystemGroup(KNode& unitNode, const CGimBDSystem& system)
     if (names.isEmpty())
         return AddElementNode(unitNode, system, code);
 
-    KNode* const known = FindChild(unitNode, names[0]);
+    // A system of that name without equipment is no group.
+    KNode* const known = FindChild(unitNode, names[0], true);
     KNode& first = known ? *known : AddGroupNode(unitNode, model_tag::kFirstLevelGroup, names[0]);
     KNode* second = FindChild(first, names[1]);
     if (names.size() == 2)

@@ -4,6 +4,8 @@
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/testing.h"
 
+#include <QRegularExpression>
+
 using namespace test_support;
 
 namespace {
@@ -24,6 +26,7 @@ TEST(ModelTree, SystemsAreGroupedByThePartsOfTheirCodes)
         {{"A_B_C", "A_B_C", "A_D_E"}, "(A f(B s(C t, C t), D s(E t)))"},
         {{"A_B", "A-B", "A_B-C"}, "(A f(B s, B-C s))"},
         {{"A", "", "A_B_C_D"}, "(A, , A_B_C_D)"},
+        {{"A f", "A_B", "A_C"}, "(A f, A f(B s, C s))"}, // a system without equipment is no group
     };
     for (const auto& [codes, outline] : cases) {
         KNode systems;
@@ -57,6 +60,38 @@ TEST(ModelTree, ASubstationHoldsEveryEquipmentAndIfcProduct)
     for (const int tag : {gim_tag::kEquipment, gim_tag::kIfcProduct})
         EXPECT_THAT(ElementsOf(station.GetAllNode(tag)),
                     testing::UnorderedElementsAreArray(item.GetGimRoot().get()->GetAllNode(tag)));
+}
+
+/// The sample line, with a change to the entry of every tower group.
+CPackageBuilder WithTowerGroups(const std::function<void(CString& entry)>& change)
+{
+    CPackageBuilder package = MakeSampleLine();
+    for (auto& [path, bytes] : package.Entries()) {
+        if (CString entry = CString::fromUtf8(bytes); entry.contains(u"GROUPTYPE=TOWER")) {
+            change(entry);
+            bytes = entry.toUtf8();
+        }
+    }
+    return package;
+}
+
+TEST(ModelTree, AStringIsNamedByTheFirstPointAtWhichItsGroupHangsItsFile)
+{
+    const auto sharesFirstFile = [](CString& entry) {
+        const CString first = QRegularExpression(u"STRING0\\.STRING=(.*)\r"_s).match(entry).captured(1);
+        entry.replace(QRegularExpression(u"STRING1\\.STRING=.*\r"_s), u"STRING1.STRING="_s + first.toUpper() + '\r');
+    };
+    const auto countsNone = [](CString& entry) { entry.remove(QRegularExpression(u"STRINGS\\.NUM=.*\r\n"_s)); };
+    const std::pair<std::function<void(CString&)>, std::string> cases[] = {
+        {sharesFirstFile, "杆塔组N6(N6, 左C_288D21-12, 左C_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_"},
+        {countsNone, "杆塔组N6(N6, 288D21-12, 288D21-12, 288D21-12, BX-88, 288D21-12"},
+    };
+    for (const auto& [change, names] : cases) {
+        const IGim& item = OpenAndLoad(WithTowerGroups(change));
+        BnsNode root;
+        const KNode& group = *BuildLineTree(root, item)->GetNode(0)->GetNode(1)->GetNode(1);
+        EXPECT_THAT(Outline(group).toStdString(), testing::StartsWith(names));
+    }
 }
 
 TEST(ModelTree, ALineIsNamedByItsTowersAndListsNoWire)
