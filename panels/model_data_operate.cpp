@@ -68,6 +68,15 @@ bool LocateFirstModel(const std::vector<KNode*>& elements)
     return found != elements.end();
 }
 
+/// Flies to the first element when it can be seen; false when it cannot.
+bool LocateFirstElement(const std::vector<KNode*>& elements)
+{
+    osg::Node* first = GetKNodeOsgNode(elements.front());
+    if (HasGeometry(first))
+        FlyTo(first);
+    return HasGeometry(first);
+}
+
 /// Moves the camera to a picked node; false when there is nothing to see.
 bool LocateLineNode(KNode& node, const std::vector<KNode*>& models)
 {
@@ -87,7 +96,7 @@ bool LocateLineNode(KNode& node, const std::vector<KNode*>& models)
     default:
         const std::vector<CGimTowerPackage> towers = GetGimTowerPackageListInOrder(CGimBase(&node));
         LocateTowerPointList(towers);
-        return !towers.empty() || models.empty() || LocateFirstModel(models);
+        return !towers.empty() || models.empty() || LocateFirstElement(models);
     }
 }
 

@@ -66,12 +66,20 @@ void CProjListDlg::BuildTree()
     if (KNode* first = m_root.GetNode(0))
         ExpandLevels(*first, kAllLevels);
     m_tree->SetDataSource(std::make_unique<CModelStructDataSource>(&m_root));
+    if (!std::exchange(m_isBuilt, true))
+        ShowFirstProjectProperty();
 }
 
 void CProjListDlg::ShowFirstProjectProperty() const
 {
     if (KNode* first = m_root.GetNode(0))
         CPropertyBandDlg::GetInstance().ShowProperty(CGimBase(first), true);
+}
+
+void CProjListDlg::OnSolutionClosing()
+{
+    ClearTree();
+    m_isBuilt = false;
 }
 
 void CProjListDlg::ClearTree()

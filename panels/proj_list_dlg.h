@@ -12,18 +12,20 @@ public:
     /// Made on first use with an empty tree, and hidden until ShowPane.
     static CProjListDlg& GetInstance();
 
+    /// The first build for a solution also shows the first project in the band.
     void BuildTree();
-    void ShowFirstProjectProperty() const;
 
 protected:
-    void OnSolutionClosing() override { ClearTree(); }
+    void OnSolutionClosing() override;
 
 private:
     CProjListDlg();
 
     void ClearTree();
+    void ShowFirstProjectProperty() const;
     void OnItemDblClk();
 
     CTreeListCtrl* m_tree;
     BnsNode m_root;
+    bool m_isBuilt = false; ///< for the open solution
 };

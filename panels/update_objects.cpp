@@ -35,8 +35,6 @@ void CUpdateProjList::ShowProjList()
 {
     CProjListDlg& pane = CProjListDlg::GetInstance();
     pane.BuildTree();
-    if (!IsPaneShown(&pane))
-        pane.ShowFirstProjectProperty();
     pane.ShowPane();
 }
 

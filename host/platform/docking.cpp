@@ -2,6 +2,8 @@
 
 #include "host/platform/main_frame.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 
 namespace {
@@ -13,11 +15,32 @@ QDockWidget* DockOf(const QWidget* pane)
     return pane ? qobject_cast<QDockWidget*>(pane->parentWidget()) : nullptr;
 }
 
+// The close button of a dock closes its pane, which may refuse.
+class CPaneCloser : public QObject
+{
+public:
+    CPaneCloser(QDockWidget& dock, QWidget& pane) : QObject(&dock), m_pane(pane) { dock.installEventFilter(this); }
+
+    bool eventFilter(QObject* /*dock*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&m_pane, &close);
+        event->setAccepted(close.isAccepted());
+        return !close.isAccepted();
+    }
+
+private:
+    QWidget& m_pane;
+};
+
 QDockWidget* CreateDock(CMainFrame& frame, QWidget* pane, Qt::DockWidgetArea area)
 {
     auto* dock = new QDockWidget(pane->windowTitle(), &frame);
     dock->setObjectName(pane->objectName() + u"Dock"_s);
     dock->setWidget(pane);
+    new CPaneCloser(*dock, *pane);
     QObject::connect(pane, &QObject::destroyed, dock, &QObject::deleteLater);
     frame.addDockWidget(area, dock);
     return dock;

@@ -1,4 +1,5 @@
-// Docks panes in the main frame. A pane is any widget; its window title heads the dock, and the frame owns it.
+// Docks panes in the main frame. A pane is any widget; its window title heads the dock, and the frame owns it. The
+// dock's close button sends the pane a close event, which it may ignore to stay.
 #pragma once
 
 class QWidget;

@@ -1,14 +1,27 @@
 #include "panels/model_tree/model_struct_dlg.h"
 
 #include "host/common_tools/controls/tab_container.h"
+#include "host/gis_view/high_light_manager.h"
 #include "panels/model_tree/model_struct_tab_dlg.h"
 #include "plugin/solution_getters.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace {
 
 constexpr int kTabCount = 5; // the tree of a line is unfolded whole by the fourth
+
+// Where 宋体 is missing, the face that the program ships takes its place.
+QFont LevelFont()
+{
+    QFont font;
+    font.setFamilies({u"宋体"_s, QApplication::font().family()});
+    font.setPixelSize(14);
+    font.setWeight(QFont::ExtraBold);
+    font.setItalic(true);
+    return font;
+}
 
 bool HasOnlyLines(const CSolution& solution)
 {
@@ -32,6 +45,7 @@ CModelStructDlg::CModelStructDlg()
 {
     for (int tab = 1; tab <= kTabCount; ++tab)
         m_levels->InsertItem(CString::number(tab), m_page);
+    m_levels->SetTabFont(LevelFont());
     connect(m_levels, &CTabContainer::TabChanged, m_page, &CModelStructTabDlg::ApplyExpandLevel);
     StackWidgets(*this, {m_levels});
 }
@@ -56,4 +70,10 @@ void CModelStructDlg::OnSolutionClosing()
 {
     m_page->ClearTree();
     m_built = false;
+}
+
+void CModelStructDlg::closeEvent(QCloseEvent* event)
+{
+    GetHighLightManager().Reset();
+    CWorkspacePane::closeEvent(event);
 }

@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnSolutionClosing() override;
+    /// What was picked in it is no longer highlighted.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CModelStructDlg();

@@ -81,7 +81,6 @@ void CModelStructTabDlg::ShowTree()
 void CModelStructTabDlg::Search(const CString& text)
 {
     FilterModelTree(m_root, text);
-    ExpandLevels(m_root, kAllLevels);
     ShowTree();
 }
 

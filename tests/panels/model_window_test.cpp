@@ -5,10 +5,37 @@
 #include "panels/model_tree/model_struct_data_source.h"
 #include "tests/panels/panels_fixture.h"
 
+#include <QAbstractButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 
 namespace {
+
+/// The sample line without towers. The first wire of each strain section cannot be seen, and the next ones can.
+test_support::CPackageBuilder LineWithoutTowers()
+{
+    test_support::CPackageBuilder package = MakeSampleLine();
+    std::map<CString, QByteArray>& entries = package.Entries();
+    const auto text = [&](const CString& name) { return CString::fromUtf8(entries.at(u"Cbm/"_s + name)); };
+    for (auto& [path, bytes] : entries) {
+        CString section = CString::fromUtf8(bytes);
+        if (!section.contains(u"ENTITYNAME=F3System"))
+            continue;
+        CString firstWire;
+        for (const QRegularExpressionMatch& line : QRegularExpression(u"GROUP\\d+=(.*)\r\n"_s).globalMatch(section)) {
+            const CString group = text(line.captured(1));
+            if (group.contains(u"GROUPTYPE=TOWER"))
+                section.remove(line.captured(0));
+            else if (firstWire.isEmpty() && group.contains(u"GROUPTYPE=WIRE"))
+                firstWire = QRegularExpression(u"SUBDEVICE0=(.*)\r"_s).match(group).captured(1);
+        }
+        bytes = section.toUtf8();
+        entries.at(u"Cbm/"_s + firstWire) =
+            text(firstWire).remove(QRegularExpression(u"POINT0\\.MATRIX\\d+=.*\r\n"_s)).toUtf8();
+    }
+    return package;
+}
 
 class ModelWindow : public PanelsTest
 {
@@ -97,6 +124,23 @@ TEST_F(ModelWindow, APickInALineHighlightsAndShowsProperties)
     SaveScreenshot(app.Frame(), "model-window-crossing");
 }
 
+TEST_F(ModelWindow, AStrainSectionWithoutTowersIsLocatedByItsFirstWireAlone)
+{
+    Open(LineWithoutTowers(), "2");
+    const CGimSegment section = Root().GetProject().GetSections().at(0).GetStrainSections().at(0);
+    const CGimWireSubDevice unseen = section.GetWireGroup(0).GetSubDevice(0), seen = section.GetWireGroup(1).GetSubDevice(0);
+    const auto radius = [](const CGimBase& wire) {
+        const osg::Node* node = GetKNodeOsgNode(wire.get());
+        return node ? node->getBound().radius() : -1;
+    };
+    ASSERT_TRUE(radius(unseen) <= 0 && radius(seen) > 0);
+
+    Pick(2);
+    ASSERT_EQ(CGimBase(Models().GetSelectedNode()), section);
+    EXPECT_THAT(Band(), IsEmpty());
+    EXPECT_FALSE(IsHighlighted(seen));
+}
+
 TEST_F(ModelWindow, AFoundationWithoutGeometryGetsOneFrameWhileItIsPicked)
 {
     Open(MakeSampleLine({.defects = Defects::Some}), "4");
@@ -162,10 +206,30 @@ TEST_F(ModelWindow, SearchAndTabsChangeTheRows)
     EXPECT_THAT(sections.mid(1), ElementsAre("N1~N12", "N1~N5", "N5~N9", "N9~N12"));
     Type(Window(), "searchText", " N7 ");
     QTest::keyClick(&Find(Window(), "searchText"), Qt::Key_Return);
+    EXPECT_THAT(Names().mid(1), ElementsAre("N1~N12", "N5~N9")); // the level still holds
+    ClickTab(Window(), "4");
     EXPECT_THAT(Names().mid(1), ElementsAre("N1~N12", "N5~N9", "杆塔组N7", "N7"));
     EXPECT_EQ(Find<QPushButton>(Window(), "search").text(), "取消");
+    ClickTab(Window(), "2");
     Press(Window(), "search");
     EXPECT_EQ(Names(), sections);
+}
+
+TEST_F(ModelWindow, TheLevelsHaveTheirOwnFontAndClosingEndsTheHighlight)
+{
+    Open(MakeSampleLine(), "4");
+    const QFont font = Window().findChild<QTabBar*>()->font();
+    EXPECT_EQ(font.families().value(0), "宋体");
+    EXPECT_TRUE(font.pixelSize() == 14 && font.weight() == QFont::ExtraBold && font.italic());
+    EXPECT_FALSE(Models().font().italic());
+
+    Pick("N7");
+    ASSERT_TRUE(IsHighlighted(Tower(7).GetTower()));
+    SaveScreenshot(app.Frame(), "model-window-levels");
+    QWidget& dock = *Window().parentWidget();
+    dock.findChild<QAbstractButton*>("qt_dockwidget_closebutton")->click();
+    EXPECT_FALSE(dock.isVisible());
+    EXPECT_FALSE(IsHighlighted(Tower(7).GetTower()));
 }
 
 TEST_F(ModelWindow, RefreshesFromAWorkerDoNotWaitAndAreCoalesced)
@@ -223,12 +287,16 @@ TEST_F(ModelWindow, TheProjectListFliesToTowersAndTheViewerListsRawData)
     EXPECT_TRUE(!IsHighlighted(Tower(5).GetTower()) && IsHighlighted(Tower(4).GetTower()));
     EXPECT_THAT(Band(), Contains("杆塔编号=N4"));
     SaveScreenshot(app.Frame(), "project-list");
+    Find(app.Frame(), "projectList").parentWidget()->close();
+    app.RunCommand("CMD_PROJLIST");
+    EXPECT_THAT(Band(), Contains("杆塔编号=N4"));
 
     app.RunCommand("CMD_MODELNODE");
     QWidget& viewer = Find(app.Frame(), "nodeView");
     EXPECT_THAT(ColumnTexts(Tree("nodes"), model_key::kName), ElementsAre("GIM模型", "线路工程"));
     ClickCell(Tree("nodes"), 0, model_key::kName);
     EXPECT_THAT(ColumnTexts(Tree("nodeData"), "属性名"), ElementsAre("BLHA", "GimFileName", "ROOTTYPE"));
+    EXPECT_EQ(Tree("nodeData").columnWidth(0), 100);
     SaveScreenshot(viewer, "node-view");
     app.RunCommand("CMD_MODELNODE");
     EXPECT_FALSE(viewer.isVisible());

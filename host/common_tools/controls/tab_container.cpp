@@ -35,6 +35,11 @@ void CTabContainer::ShowItem(int index, bool show)
     m_tabs->setTabVisible(index, show);
 }
 
+void CTabContainer::SetTabFont(const QFont& font)
+{
+    m_tabs->setFont(font);
+}
+
 CString CTabContainer::GetCurText() const
 {
     return m_tabs->tabText(m_current);

@@ -23,6 +23,8 @@ public:
     void InsertItem(const CString& text, QWidget* page);
     /// When the current tab is hidden, a neighbour takes its place.
     void ShowItem(int index, bool show);
+    /// Of the tabs' texts alone; the pages keep theirs.
+    void SetTabFont(const QFont& font);
 
     int GetCurSel() const { return m_current; }
     CString GetCurText() const;
