@@ -79,7 +79,8 @@ void CFileManagementDlg::ShowTree()
 
 void CFileManagementDlg::Search(const CString& text)
 {
-    FilterByName(m_root, text);
+    if (KNode* solution = m_root.GetNode(0))
+        FilterByName(*solution, text, solution->GetText(file_key::kName));
     ShowTree();
 }
 
@@ -130,6 +131,6 @@ void CFileManagementDlg::OnGimVisualChanged(IGim& item, bool visible)
     if (!node || (GetCheck(*node) == Qt::Checked) == visible)
         return;
     CheckBranch(*node, visible);
-    m_tree->RedrawCells();
-    CPropertyBandDlg::GetInstance().ClearBand();
+    FollowPackageVisibility(item, visible);
+    ShowTree();
 }

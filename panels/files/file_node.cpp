@@ -1,6 +1,7 @@
 #include "panels/files/file_node.h"
 
 #include "host/toolkit/paths.h"
+#include "panels/files/file_checks.h"
 
 namespace {
 
@@ -47,11 +48,12 @@ KNode* FindNodeByPath(const KNode& root, const CString& path)
     return nullptr;
 }
 
-bool FilterByName(KNode& node, const CString& text)
+bool FilterByName(KNode& node, const CString& text, const CString& solutionName)
 {
-    bool listed = node.GetText(file_key::kName).contains(text);
+    const CString name = node.GetText(file_key::kName);
+    bool listed = name.contains(text) || (name == solutionName && node.GetParent() && IsFixedFolder(*node.GetParent()));
     for (KNode* child : node.GetNodeList())
-        listed |= FilterByName(*child, text);
+        listed |= FilterByName(*child, text, solutionName);
     node.SetData(file_key::kDisplay, listed ? kShow : u"Hide"_s);
     return listed;
 }

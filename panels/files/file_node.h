@@ -21,5 +21,5 @@ bool IsListedFileNode(const KNode& node);
 KNode* FindNodeByPath(const KNode& root, const CString& path);
 
 /// Lists the nodes whose names contain the text, with the folders above them, and no others. Answers whether there
-/// are any.
-bool FilterByName(KNode& node, const CString& text);
+/// are any. A folder named like the solution's own inside a folder "Document" is always listed.
+bool FilterByName(KNode& node, const CString& text, const CString& solutionName);

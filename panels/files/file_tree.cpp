@@ -14,10 +14,10 @@ namespace {
 
 enum class Place { Project, Elsewhere };
 
-/// Files before folders, each in name order.
-QFileInfoList ListFolder(const CString& folder, QDir::Filters more = {})
+/// Files before folders, each in name order; hidden ones too.
+QFileInfoList ListFolder(const CString& folder)
 {
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | more,
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                       QDir::DirsLast | QDir::IgnoreCase);
 }
 
@@ -27,12 +27,14 @@ bool HoldsLoadCases(const QFileInfo& entry)
     return entry.isDir() ? entry.fileName().contains(name) : entry.fileName() == name;
 }
 
-bool IsBookkeeping(const QFileInfo& entry, Place place)
+/// Hidden files and the program's own files are left out of the folders; a hidden folder is shown.
+bool IsSkipped(const QFileInfo& entry, Place place)
 {
     const CString name = entry.fileName();
     if (name == u"cache_dir" || name == u"项目工程列表配置.xml")
         return true;
-    return !entry.isDir() && (HasExtension(name, u".ini") || (place == Place::Project && HasExtension(name, u".xmdx")));
+    return !entry.isDir() && (entry.isHidden() || HasExtension(name, u".ini") ||
+                              (place == Place::Project && HasExtension(name, u".xmdx")));
 }
 
 class CFileTreeBuilder
@@ -44,7 +46,7 @@ public:
     {
         KNode& node = AddFolderNode(parent, path);
         for (const QFileInfo& entry : ListFolder(path))
-            if (!IsBookkeeping(entry, place))
+            if (!IsSkipped(entry, place))
                 AddEntry(node, entry, place);
         if (place == Place::Project || !IsFixedFolder(node))
             FollowChildren(node);
@@ -98,7 +100,7 @@ void BuildProjectTree(const CSolution& solution, KNode& root)
     if (!solution.IsMultiProject())
         return;
 
-    QFileInfoList entries = ListFolder(solution.GetFolder(), QDir::Hidden);
+    QFileInfoList entries = ListFolder(solution.GetFolder());
     std::ranges::stable_partition(entries, &QFileInfo::isDir);
     for (const QFileInfo& entry : entries)
         if (!FindProjectOfPath(solution, WithSeparator(solution.GetFolder() + entry.fileName())))

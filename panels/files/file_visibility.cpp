@@ -109,3 +109,10 @@ void ToggleCheck(const CSolution& solution, KNode& root, KNode& node)
     ResetHighlightAndSelection();
     CSelToolManager::Instance().UninstallSelectTool();
 }
+
+void FollowPackageVisibility(IGim& item, bool visible)
+{
+    CDlgMgrTool::CloseDialog();
+    item.SetVisible(visible);
+    CPropertyBandDlg::GetInstance().ClearBand();
+}

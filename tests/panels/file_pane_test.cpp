@@ -2,6 +2,7 @@
 #include "host/business/update_services.h"
 #include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/threads/tasks_manager.h"
+#include "host/common_tools/windows/base_dialog.h"
 #include "panels/files/file_node.h"
 #include "panels/listed_data_source.h"
 #include "panels/model_tree/model_node.h"
@@ -49,10 +50,11 @@ TEST_F(FilePane, ListsSearchesAndOpensTheProjectsFiles)
 {
     const CString folder = app.OpenProject(MakeSampleLine(), "a");
     QFile::link(folder.chopped(1), folder + "环");
-    AddFiles(folder, {"b.gim", "c.docx", "x.xmdx", "DOCLIST.INI", ".h", "cache_dir/y", "工况设置/z", "地形/图/d.SHP"});
+    AddFiles(folder, {"b.gim", "c.docx", "x.xmdx", "DOCLIST.INI", ".h", "cache_dir/y", "工况设置/z", "地形/图/d.SHP",
+                      ".隐/e.tab", ".隐/.f.tab", "Document/项目/g.docx"});
     const QStringList all = Rows();
-    EXPECT_THAT(all, ElementsAre("项目", "工程:Mid", "a.gim:true", "b.gim:false", "c.docx", "地形:false", "图:false",
-                                 "d.SHP:false", "环"));
+    EXPECT_THAT(all, ElementsAre("项目", "工程:Mid", "a.gim:true", "b.gim:false", "c.docx", ".隐:true", "e.tab:true",
+                                 "Document", "项目", "g.docx", "地形:false", "图:false", "d.SHP:false", "环"));
 
     ClickCell(Files(), RowOf(Files(), "a.gim"), file_key::kName);
     EXPECT_THAT(Band(), Contains("设计阶段=施工图"));
@@ -64,7 +66,7 @@ TEST_F(FilePane, ListsSearchesAndOpensTheProjectsFiles)
     QWidget& pane = Find(app.Frame(), "fileManagement");
     Type(pane, "searchText", "SHP");
     QTest::keyClick(&Files(), Qt::Key_Return);
-    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:Mid", "地形:false", "图:false", "d.SHP:false"));
+    EXPECT_THAT(Rows(), ElementsAre("项目", "工程:Mid", "Document", "项目", "地形:false", "图:false", "d.SHP:false"));
     Press(pane, "search");
     EXPECT_EQ(Rows(), all);
 }
@@ -88,9 +90,12 @@ TEST_F(FilePane, TicksModelsAndEyesStayInStep)
     QApplication::processEvents();
     app.RunCommand("CMD_MODELLIST");
     ClickTab(Find(app.Frame(), "modelStructure"), "2");
+    const QPointer dialog = new CBaseDialog("dialog", "");
+    dialog->ShowModeless();
     ClickCell(Tree("modelTree"), RowOf(Tree("modelTree"), "N1~N5"), kActionColumn);
     EXPECT_TRUE(item.IsVisible() && IsShown(Tower(1).GetTower()) && !IsShown(Tower(6).GetTower()));
     EXPECT_THAT(Rows(), Contains("a.gim:true"));
+    EXPECT_TRUE(Eventually([&] { return dialog.isNull(); }));
 }
 
 TEST_F(FilePane, TicksHoldWhenAClosingDialogRebuildsTheTree)
