@@ -26,7 +26,8 @@ toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CStri
 
 CString FormatDeduction(const CString& deduction)
 {
-    return CString::number(toolkit::CStringToolkit::StrToDouble(deduction), 'f', 2);
+    const CString typed = deduction.trimmed();
+    return typed.isEmpty() ? kNoDeduction.front() : typed;
 }
 
 CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity)

@@ -17,7 +17,7 @@ CString QuestionDocumentPath(const CString& projectFolder);
 /// The document is named after the project's folder, so it has to follow when that has been renamed.
 toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CString& formerName);
 
-/// With two decimals; "0.00" for a text that is no number.
+/// As the reviewer typed it, trimmed; "0.00" when there is none.
 CString FormatDeduction(const CString& deduction);
 
 CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity);

@@ -21,7 +21,18 @@ TEST(QuestionHeading, GivesTitleDeductionAndSeverity)
         EXPECT_EQ(record.deduction, deduction) << heading;
         EXPECT_EQ(record.severity, severity) << heading;
     }
-    EXPECT_EQ(FormatQuestionHeading("管道(直径)", "", "严重问题"), "管道(直径)(0.00, 严重问题)");
+}
+
+// The deduction stands as it was typed, and only an empty one is written as "0.00".
+TEST(QuestionHeading, KeepsTheDeductionAsTyped)
+{
+    const std::tuple<CString, CString> cases[] = {
+        {"", "管道(直径)(0.00, 严重问题)"},     {"  ", "管道(直径)(0.00, 严重问题)"},
+        {" 2.5 ", "管道(直径)(2.5, 严重问题)"}, {"1.50", "管道(直径)(1.50, 严重问题)"},
+        {"100", "管道(直径)(100, 严重问题)"},
+    };
+    for (const auto& [deduction, heading] : cases)
+        EXPECT_EQ(FormatQuestionHeading("管道(直径)", deduction, "严重问题"), heading) << deduction;
 }
 
 } // namespace

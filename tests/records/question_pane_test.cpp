@@ -97,7 +97,7 @@ TEST_F(QuestionPane, RecordsComeBackAlsoAfterLibreOfficeHasSavedThem)
     EXPECT_TRUE(document.endsWith("甲站/评审记录/附件/甲站问题记录.docx"));
     EXPECT_THAT(ParagraphTexts(document),
                 ElementsAre("甲站工程评审问题记录", "管道(直径)(0.00, 严重问题)", "余量不足10%", "", "",
-                            "间距(2.50, 一般问题)", "第一行\n\n第三行", "接地(1.50, 一般问题)", "", ""));
+                            "间距(2.5, 一般问题)", "第一行\n\n第三行", "接地(1.50, 一般问题)", "", ""));
 
     for (const QByteArray& bytes : {ReadTestFile(document), ReadTestFile(ConvertedByLibreOffice(document, "docx"))}) {
         WriteTestFile(document, bytes);
