@@ -6,9 +6,19 @@
 #include "records/document/question_document.h"
 #include "records/document/record_node.h"
 
+#include <QImageReader>
+
 namespace {
 
 constexpr int kHeadingLevel = 2;
+constexpr int kWidestNarrowPicture = 600;
+
+// In pixels, from the picture's header. Pictures that the pane adds are BMP files, but a document edited elsewhere
+// brings back PNG and JPEG ones. An unreadable picture has no size, and counts as narrow.
+QSize ReadBmpSize(const CString& path)
+{
+    return QImageReader(path).size();
+}
 
 toolkit::Status WriteRecord(CWordOp& document, const KNode& record)
 {
@@ -23,7 +33,8 @@ toolkit::Status WriteRecord(CWordOp& document, const KNode& record)
     document.AddHeading(heading, kHeadingLevel, {u"黑体"_s, WordDocRecord::kHeadingPoints});
     document.AddParagraph(content, u"Record Text"_s, {u"宋体"_s, WordDocRecord::kContentPoints});
     for (const CString& picture : pictures)
-        if (toolkit::Status added = document.AddPicture(picture); !added)
+        if (toolkit::Status added = document.AddPicture(picture, ReadBmpSize(picture).width() > kWidestNarrowPicture);
+            !added)
             return added;
     return {};
 }

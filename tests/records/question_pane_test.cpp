@@ -1,6 +1,7 @@
 #include "host/common_tools/controls/thumb_nail_control.h"
 #include "host/office/docx/document.h"
 #include "host/platform/command_mgr.h"
+#include "host/toolkit/archive.h"
 #include "host/toolkit/path_config.h"
 #include "plugin/solution_getters.h"
 #include "records/document/question_document.h"
@@ -22,6 +23,21 @@ CString MakePicture(int width, const CString& extension = ".png")
     const CString path = NewTestFolder() + "图,片" + extension;
     image.save(path);
     return path;
+}
+
+// The widths at which a document shows its pictures, in twips.
+std::vector<int> DrawnWidths(const CString& document)
+{
+    std::vector<int> widths;
+    const auto entries = toolkit::ReadArchiveFile(document);
+    for (const toolkit::ArchiveEntry& entry : *entries) {
+        if (entry.name != "word/document.xml")
+            continue;
+        static const QRegularExpression extent(R"re(<wp:extent cx="(\d+)")re");
+        for (const QRegularExpressionMatch& match : extent.globalMatch(CString::fromUtf8(entry.data)))
+            widths.push_back(qRound(match.captured(1).toDouble() / 635));
+    }
+    return widths;
 }
 
 class QuestionPane : public testing::Test
@@ -115,6 +131,24 @@ TEST_F(QuestionPane, RecordsComeBackAlsoAfterLibreOfficeHasSavedThem)
         pane->close();
         ASSERT_TRUE(Closes());
     }
+}
+
+// On a landscape page, whose text is 933 pixels wide, a picture above 600 pixels takes the whole width.
+TEST_F(QuestionPane, APictureWiderThan600PixelsTakesTheWidthOfTheText)
+{
+    std::vector<toolkit::ArchiveEntry> entries = *toolkit::ReadArchiveFile(templatePath);
+    for (toolkit::ArchiveEntry& entry : entries)
+        entry.data.replace(R"(<w:pgSz w:w="11906" w:h="16838"/>)", R"(<w:pgSz w:w="16838" w:h="11906"/>)");
+    WriteTestFile(templatePath, *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, entries));
+
+    Open();
+    AddRecord("宽图");
+    for (const int width : {600, 601, 2000})
+        AddPicture(MakePicture(width, ".bmp"));
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+    constexpr int kTextWidth = 16838 - 2 * 1418;
+    EXPECT_THAT(DrawnWidths(document), ElementsAre(600 * 15, kTextWidth, kTextWidth));
 }
 
 TEST_F(QuestionPane, ALogoIsNoRecordsPictureAndDeletingRemovesTheRightOne)

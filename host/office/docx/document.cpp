@@ -219,15 +219,18 @@ CTable CDocument::AddTable(const std::vector<Column>& columns, const CString& st
     return {table, std::ssize(columns)};
 }
 
-toolkit::Status CDocument::AddPicture(const CString& path)
+toolkit::Status CDocument::AddPicture(const CString& path, bool wide)
 {
     const toolkit::Result<QByteArray> data = toolkit::ReadFile(path);
     if (!data)
         return data.Error();
     const auto [picture, pixels] = PreparePicture(*data, toolkit::GetFileExtendName(path).toLower());
 
+    const QSizeF area = TextArea(m_package.GetBody());
     QSizeF size = QSizeF(pixels) * kTwipsPerPixel;
-    size.scale(size.boundedTo(TextArea(m_package.GetBody())), Qt::KeepAspectRatio);
+    if (wide)
+        size *= area.width() / size.width();
+    size.scale(size.boundedTo(area), Qt::KeepAspectRatio);
     const QSize emus = (size * kEmusPerTwip).toSize();
     const QByteArray drawing = kDrawing.arg(emus.width())
                                    .arg(emus.height())

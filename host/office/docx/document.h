@@ -48,8 +48,9 @@ public:
     void AddParagraph(const CString& text, const CString& style = {}, const Font& font = {});
     /// Adds the row of titles, which repeats on every page.
     CTable AddTable(const std::vector<Column>& columns, const CString& style = u"Table Grid"_s);
-    /// A paragraph of its own, with the picture at 96 dpi or reduced to fit the page.
-    toolkit::Status AddPicture(const CString& path);
+    /// A paragraph of its own, with the picture at 96 dpi or reduced to fit the page. A wide picture takes the whole
+    /// width of the text, and only less where the page is not high enough.
+    toolkit::Status AddPicture(const CString& path, bool wide = false);
 
     /// An old file goes to the trash; on failure it is untouched.
     toolkit::Status Save(const CString& path, toolkit::OldFile oldFile = toolkit::OldFile::Trash) const;
