@@ -34,9 +34,10 @@ constexpr auto kProgressInterval = 100ms;
 constexpr int kProgressStep = 5;
 constexpr auto kTimeForWindowsToVanish = 500ms;
 
+// Blanks count as a title until the box is left, which trims them; a save refuses them.
 bool HasNoTitle(const KNode* record)
 {
-    return record->GetText(kTitle).trimmed().isEmpty();
+    return record->GetText(kTitle).isEmpty();
 }
 
 toolkit::Status ShootWithout(const QWidgetList& windows, const CString& path)
@@ -211,6 +212,10 @@ bool CQuestionChangeDlg::CheckTitles() const
 
 bool CQuestionChangeDlg::SaveRecords()
 {
+    if (const KNode* record = GetCurRecord(); record && record->GetText(kTitle).trimmed().isEmpty()) {
+        ShowMessage(u"标题不允许为空！"_s);
+        return false;
+    }
     SetState(State::Saving);
     CFileSaveThread saver({m_root, m_projectFolder});
     saver.start();

@@ -194,6 +194,11 @@ TEST_F(QuestionPane, FailuresLeaveTheDocumentAlone)
     AddRecord(" ");
     app.ExpectMessage("标题不能为空！");
     Press(*pane, "ok");
+    Type(*pane, "title", "  ");
+    app.ExpectQuestion("是否保存这条记录？", Answer::Yes);
+    app.ExpectMessage("标题不允许为空！");
+    pane->close();
+    EXPECT_TRUE(pane && pane->isVisible());
     Type(*pane, "title", "新记录");
     QTest::keyClick(&Find(*pane, "title"), Qt::Key_Escape);
     QTest::keyClick(&Find(*pane, "title"), Qt::Key_Return);
