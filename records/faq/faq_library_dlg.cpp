@@ -13,7 +13,6 @@
 namespace {
 
 const CString kLayoutFile = u"常见问题库界面配置.xml"_s;
-const CString kArchiveFilter = u"Cjwtk文件 (*.Cjwtk)"_s;
 
 bool Refuse(const CString& reason)
 {
@@ -273,7 +272,7 @@ void CFAQLibraryDlg::DeleteEntry()
 
 void CFAQLibraryDlg::ImportCategory()
 {
-    const std::optional<CString> path = PickFileToOpen({.title = u"导入"_s, .filter = kArchiveFilter});
+    const std::optional<CString> path = PickFileToOpen({.title = u"导入"_s, .filter = u"所有文件 (*.Cjwtk)"_s});
     if (!path)
         return;
     const FAQCategory* selected = m_categories->GetSelectedCategory();
@@ -289,8 +288,8 @@ void CFAQLibraryDlg::ExportCategory()
     const FAQCategory* selected = m_categories->GetSelectedCategory();
     if (!selected)
         return;
-    const std::optional<CString> path =
-        PickFileToSave({u"另存为"_s, kArchiveFilter, u"常见问题库"_s + kFAQArchiveExtension, kFAQArchiveExtension});
+    const std::optional<CString> path = PickFileToSave(
+        {u"另存为"_s, u"Cjwtk文件 (*.Cjwtk)"_s, u"常见问题库"_s + kFAQArchiveExtension, kFAQArchiveExtension});
     if (!path)
         return;
     const toolkit::Status exported = ExportFAQCategory(*selected, *path);

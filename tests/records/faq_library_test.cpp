@@ -103,13 +103,13 @@ TEST_F(FAQPage, ExportsAndImportsACategory)
     Load(R"(<x><x Type="1" Title="A"><x Title="问题"/></x><x Type="1" Title="A（1）"/></x>)");
     Type(page, "faqDescription", "第一行\n第二行");
     const CString folder = NewTestFolder();
-    user.ExpectFilePicker(folder + "库");
+    user.ExpectFilePicker(folder + "库", "Cjwtk文件 (*.Cjwtk)");
     user.ExpectMessage("常见问题库导出成功！");
     Press(page, "exportCategory");
     EXPECT_TRUE(page.IsModified());
 
     QFile::setPermissions(folder + "库.Cjwtk", QFile::ReadOwner);
-    user.ExpectFilePicker(folder + "库.Cjwtk");
+    user.ExpectFilePicker(folder + "库.Cjwtk", "所有文件 (*.Cjwtk)");
     Press(page, "importCategory");
     EXPECT_EQ(tree.GetSelectedIndex(), 2);
     EXPECT_EQ(description.toPlainText(), "第一行\n第二行");

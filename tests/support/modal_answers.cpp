@@ -59,9 +59,12 @@ void ModalAnswers::ExpectQuestion(const CString& text, Answer answer)
     m_expected.push_back({text, matches, [=](QWidget& box) { PressAnswer(static_cast<QMessageBox&>(box), answer); }});
 }
 
-void ModalAnswers::ExpectFilePicker(const CString& path)
+void ModalAnswers::ExpectFilePicker(const CString& path, const CString& filter)
 {
     const auto use = [=](QWidget& picker) {
+        if (!filter.isEmpty()) {
+            EXPECT_EQ(static_cast<QFileDialog&>(picker).nameFilters().join(";;"), filter) << "picker for " << path;
+        }
         if (path.isEmpty())
             return static_cast<QDialog&>(picker).reject();
         Find<QLineEdit>(picker, "fileNameEdit").setText(path);

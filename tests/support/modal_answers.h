@@ -22,8 +22,9 @@ public:
     /// A message box whose text contains `text`; it is answered with OK.
     void ExpectMessage(const CString& text) { ExpectQuestion(text, Answer::Yes); }
     void ExpectQuestion(const CString& text, Answer answer);
-    /// A file picker, which is given the path, or cancelled when it is empty.
-    void ExpectFilePicker(const CString& path);
+    /// A file picker, which is given the path, or cancelled when it is empty. A filter, when given, is the one that
+    /// it must offer: "GIM文件 (*.gim);;所有文件 (*)".
+    void ExpectFilePicker(const CString& path, const CString& filter = {});
     /// A context menu, whose entry with that text is chosen.
     void ExpectMenu(const CString& entry);
     void ExpectMenu(std::function<void(class QMenu& menu)> use);
