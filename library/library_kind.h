@@ -11,7 +11,8 @@ struct LibraryKind
     std::vector<int> shownTags; ///< the elements of the preview
     int firstTag;               ///< the element whose properties a package begins with
     bool highlightsPicks = false;
-    bool isEditable = false; ///< the station's properties, and the files through the context menu
+    bool showsTowerAlone = false; ///< of a tower body, without what its device holds besides
+    bool isEditable = false;      ///< the station's properties, and the files through the context menu
 
     CString Folder() const { return CPathConfig::GetResourceLibraryPath() + name; }
 };
@@ -32,4 +33,5 @@ inline const LibraryKind kModelLibrary{.name = u"通用模型库"_s,
                                        .build = &IResLibToolService::BuildTowerNodes,
                                        .shownTags = {gim_tag::kTowerSubDevice},
                                        .firstTag = gim_tag::kTowerSubDevice,
-                                       .highlightsPicks = true};
+                                       .highlightsPicks = true,
+                                       .showsTowerAlone = true};

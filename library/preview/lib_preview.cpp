@@ -1,7 +1,10 @@
 #include "library/preview/lib_preview.h"
 
 #include "host/gim/scene/gim_scene.h"
+#include "host/gim/scene/model_library.h"
+#include "host/gim/scene/shared_child.h"
 
+#include <osg/MatrixTransform>
 #include <osg/Program>
 
 namespace {
@@ -35,13 +38,34 @@ void SetSelectProgram(osg::Node& node)
     node.getOrCreateStateSet()->setAttributeAndModes(program);
 }
 
-/// An equipment's node includes its parts, whereas the levels of an IFC file have to be gathered.
-osg::ref_ptr<osg::Group> BuildNodeScene(const CGimScene& models, const KNode& element)
+/// The tower models below the node, with the transforms that place them; null when there is none. What it keeps is
+/// shared, and stays as it is.
+osg::ref_ptr<osg::Group> KeepTowerModels(osg::Node& node)
+{
+    if (node.getName() == qmr::gim::kTowerModelName)
+        return new qmr::gim::SharedChild<osg::Group>(&node);
+    osg::Group* group = node.asGroup();
+    if (!group)
+        return nullptr;
+    const osg::MatrixTransform* transform = group->asTransform() ? group->asTransform()->asMatrixTransform() : nullptr;
+    const osg::ref_ptr<osg::Group> kept = transform ? new osg::MatrixTransform(transform->getMatrix()) : new osg::Group;
+    for (unsigned i = 0; i < group->getNumChildren(); ++i)
+        if (const osg::ref_ptr<osg::Group> child = KeepTowerModels(*group->getChild(i)))
+            kept->addChild(child);
+    return kept->getNumChildren() > 0 ? kept : nullptr;
+}
+
+/// An equipment's node includes its parts, whereas the levels of an IFC file have to be gathered. A tower body that
+/// has a tower model can be shown without the rest of its device.
+osg::ref_ptr<osg::Group> BuildNodeScene(const CGimScene& models, const KNode& element, bool showsTowerAlone)
 {
     osg::ref_ptr<osg::Group> node = models.MakeLocalNode(&element);
     if (node && element.GetTag() == gim_tag::kIfcFile)
         for (const KNode* level : element.GetAllNode())
             node->addChild(models.MakeLocalNode(level));
+    if (node && showsTowerAlone)
+        if (osg::ref_ptr<osg::Group> tower = KeepTowerModels(*node))
+            return tower;
     return node;
 }
 
@@ -57,16 +81,17 @@ toolkit::Result<std::unique_ptr<CLibPreview>> CLibPreview::Load(const LibraryKin
     std::unique_ptr<CLibPreview> preview(new CLibPreview(std::move(*package)));
     if (!std::invoke(kind.build, *service, preview->m_item.GetRoot(), preview->m_item.GetPackage()))
         return toolkit::Failure{u"该GIM文件中没有可预览的模型！"_s};
-    preview->BuildPreviewScene(kind.shownTags);
+    preview->BuildPreviewScene(kind);
     return preview;
 }
 
-void CLibPreview::BuildPreviewScene(const std::vector<int>& shownTags)
+void CLibPreview::BuildPreviewScene(const LibraryKind& kind)
 {
     const CGimScene models(m_item.GetRoot());
-    for (const int tag : shownTags) {
+    for (const int tag : kind.shownTags) {
         for (KNode* element : m_item.GetRoot().get()->GetAllNode(tag)) {
-            if (const auto node = BuildNodeScene(models, *element)) {
+            const bool isTowerBody = CGimSubDevice(element).GetSubDeviceType() == gim_sub_device::kTower;
+            if (const auto node = BuildNodeScene(models, *element, kind.showsTowerAlone && isTowerBody)) {
                 m_scene->addChild(node);
                 m_links.push_back({node, element});
             }

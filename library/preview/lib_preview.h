@@ -28,7 +28,7 @@ private:
     };
 
     explicit CLibPreview(std::unique_ptr<IProject> package) : m_item(std::move(package)) {}
-    void BuildPreviewScene(const std::vector<int>& shownTags);
+    void BuildPreviewScene(const LibraryKind& kind);
 
     CLibItem m_item;
     osg::ref_ptr<osg::Group> m_scene = new osg::Group;

@@ -1,5 +1,6 @@
 #include "host/toolkit/installation.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/packages/tower_design.h"
 
 #include <osg/ComputeBoundsVisitor>
 
@@ -22,6 +23,35 @@ void Drag(QWidget& view, Qt::MouseButton button, const QPoint& offset)
     QMouseEvent move(QEvent::MouseMove, from + offset, view.mapToGlobal(from + offset), Qt::NoButton, button, {});
     QApplication::sendEvent(&view, &move);
     QTest::mouseRelease(&view, button, {}, from + offset);
+}
+
+// A tower position whose tower body holds a red sign besides its tower, and whose foundation is a green and a blue
+// block.
+test_support::CPackageBuilder MakeTowerWithSign()
+{
+    using namespace test_support;
+    CPackageBuilder package(GimRootType::Line);
+    const auto block = [&](const CString& name, Rgb colour) {
+        package.AddBytes(name + ".mod", CModelText().Add("Cuboid L=3000 W=3000 H=3000", {}, colour).ToBytes());
+        return package.Add(name + ".phm",
+                           {"SOLIDMODELS.NUM=1", "SOLIDMODEL0=" + name + ".mod", "TRANSFORMMATRIX0=" + MatrixText()});
+    };
+    package.AddBytes("tower.mod", TowerDesign().ModelText());
+    package.Add("tower.phm", {"SOLIDMODELS.NUM=1", "SOLIDMODEL0=tower.mod", "TRANSFORMMATRIX0=" + MatrixText()});
+    package.Add("tower.dev",
+                {"DEVICETYPE=TOWER", "SOLIDMODELS.NUM=2", "SOLIDMODEL0=tower.phm", "TRANSFORMMATRIX0=" + MatrixText(),
+                 "SOLIDMODEL1=" + block("sign", {255, 0, 0}), "TRANSFORMMATRIX1=" + MatrixText(At(0, -5000, 15000))});
+    package.Add("base.dev", {"DEVICETYPE=BASE", "SOLIDMODELS.NUM=2", "SOLIDMODEL0=" + block("green", {0, 255, 0}),
+                             "TRANSFORMMATRIX0=" + MatrixText(), "SOLIDMODEL1=" + block("blue", {0, 0, 255}),
+                             "TRANSFORMMATRIX1=" + MatrixText(At(4000, 0, 0))});
+    package.Add("tower.cbm",
+                {"ENTITYNAME=Tower_Device", "OBJECTMODELPOINTER=tower.dev", "TRANSFORMMATRIX=" + MatrixText()});
+    package.Add("base.cbm", {"ENTITYNAME=Tower_Device", "OBJECTMODELPOINTER=base.dev",
+                             "TRANSFORMMATRIX=" + MatrixText(At(-12, 0, 0))});
+    package.Add("group.cbm", {"ENTITYNAME=F4System", "GROUPTYPE=TOWER", "BLHA=31,117,0,90", "TOWER=tower.cbm",
+                              "BASES.NUM=1", "BASE0=base.cbm"});
+    package.Add("project.cbm", {"SUBSYSTEM=group.cbm"});
+    return package;
 }
 
 } // namespace
@@ -70,6 +100,20 @@ TEST_F(Library, APickTurnsTheElementMagentaUntilEscape)
         EXPECT_TRUE(window.dialog.isVisible());
         EXPECT_TRUE(window.Shows(Qt::red));
         EXPECT_THAT(window.Properties(), IsEmpty());
+    });
+}
+
+TEST_F(Library, ATowerBodyShowsItsTowerAloneAndAFoundationAllItsParts)
+{
+    WriteTestFile(kModelLibrary.Folder() + "/塔.gim", MakeTowerWithSign().ToBytes());
+    Use("CMD_COMMONMODLELIB", [](LibraryWindow& window) {
+        window.Select("塔.gim");
+        SaveScreenshot(window.dialog, "tower_body");
+        EXPECT_FALSE(window.Shows(Qt::red));
+        EXPECT_TRUE(window.Shows(Qt::green) && window.Shows(Qt::blue));
+        osg::ComputeBoundsVisitor bounds;
+        window.view.GetModelRoot()->accept(bounds);
+        EXPECT_NEAR(bounds.getBoundingBox().zMax(), test_support::TowerDesign().Height(), 1);
     });
 }
 

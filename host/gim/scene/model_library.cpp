@@ -153,7 +153,10 @@ CModelLibrary::NodePtr CModelLibrary::Assemble(const Selection& selection)
         const bool isPlaced = model->GetPlacement() && IsUsablePlacement(*model->GetPlacement());
         // Exporters write a degenerate matrix for tower bodies, and mean the identity.
         if (const NodePtr node = isPlaced || isTower ? GetModel(*model, selection.nominalHeight) : nullptr) {
-            assembly->addChild(new Instance(node, isPlaced ? model->GetMatrix() : osg::Matrixd()));
+            const osg::ref_ptr instance = new Instance(node, isPlaced ? model->GetMatrix() : osg::Matrixd());
+            if (isTower)
+                instance->setName(kTowerModelName);
+            assembly->addChild(instance);
             hasTower |= isTower;
         }
     }

@@ -9,6 +9,10 @@
 
 namespace qmr::gim {
 
+/// The name of a lattice tower's model within the node of its device, which tells the tower from what its device
+/// holds besides.
+inline const std::string kTowerModelName = "Tower";
+
 /// The bytes of a node's entry; empty when the package lacks it.
 std::string_view ContentOf(const IGIMNode& node);
 
