@@ -27,7 +27,8 @@ toolkit::Status CheckNewValue(const KNode& library, const CString& key, const CS
         return Failure{u"编码已存在，不允许重名！"_s};
     if (key == rule_key::kDeduction && text.isEmpty())
         return Failure{u"扣分值不能为空！"_s};
-    if (key == rule_key::kDeduction && toolkit::ParseNumber(text).value_or(0) < kLeastDeduction)
+    // Read as the scoring reads it, so that "3分" deducts 3.
+    if (key == rule_key::kDeduction && toolkit::CStringToolkit::StrToDouble(text) < kLeastDeduction)
         return Failure{u"请输入大于0的扣分值！"_s};
     return {};
 }

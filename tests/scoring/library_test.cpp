@@ -164,6 +164,8 @@ TEST_F(LibraryWindow, ValidatesRulesAndExchangesThem)
         EditCell(List("rules"), 0, column, text);
     }
     EditCell(List("rules"), 0, "编号", "BD-01");
+    EditCell(List("rules"), 0, "扣分值", "3分");
+    EXPECT_EQ(ColumnTexts(List("rules"), "扣分值").first(), "3分");
     EditCell(List("rules"), 0, "扣分值", " 0.01 ");
     EXPECT_EQ(ColumnTexts(List("rules"), "扣分值").first(), "0.01");
 
