@@ -52,6 +52,9 @@ QWidget* CAssistScoreDlg::CreateScoreHalf()
     layout->addWidget(m_info);
     layout->addWidget(new QLabel(u"评分表"_s));
     layout->addWidget(m_scores, 1);
+    m_status->setObjectName("scoreStatus");
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
     layout->addLayout(CreateButtonRow());
     return half;
 }
@@ -90,13 +93,20 @@ void CAssistScoreDlg::LoadScoreData()
     ShowScoreTable();
 }
 
-bool CAssistScoreDlg::TakeTable(const CString& templateName, const CString& stageName)
+// Without a table for the template and stage, the score list goes on showing the one that it showed, and nothing is
+// scored.
+void CAssistScoreDlg::TakeTable(const CString& templateName, const CString& stageName)
 {
-    if (!ReportFailure(m_card.TakeTable(templateName, stageName)))
-        return false;
+    std::unique_ptr<KNode> shown = m_card.DetachTable();
+    const toolkit::Status taken = m_card.TakeTable(templateName, stageName);
+    m_status->setText(taken.Reason());
+    if (!taken) {
+        if (shown)
+            m_detached.push_back(std::move(shown));
+        return;
+    }
     m_scorer.AutoScoreTree(*m_card.GetTable());
     ShowScoreTable();
-    return true;
 }
 
 void CAssistScoreDlg::ShowScoreTable()
@@ -131,10 +141,11 @@ bool CAssistScoreDlg::OnInfoEdited(const CellEdit& edit)
     const CString entry = CProjectInfoDataSource::GetEntry(edit.cell);
     bool accepted = true;
     if (entry == info_key::kStage) {
-        accepted = AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption) == Answer::Yes &&
-                   TakeTable(m_card.GetInfo().GetText(info_key::kTemplate), edit.newText);
+        accepted = AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption) == Answer::Yes;
+        if (accepted)
+            TakeTable(m_card.GetInfo().GetText(info_key::kTemplate), edit.newText);
     } else if (entry == info_key::kTemplate) {
-        accepted = TakeTable(edit.newText, m_card.GetDesignStage());
+        TakeTable(edit.newText, m_card.GetDesignStage());
     }
     if (accepted)
         OnChanged();

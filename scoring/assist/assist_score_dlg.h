@@ -7,6 +7,8 @@
 #include "scoring/engine/score_card.h"
 #include "scoring/engine/score_table.h"
 
+#include <QLabel>
+
 class CStatisticsPane;
 
 class CAssistScoreDlg final : public CBaseDialog
@@ -26,7 +28,7 @@ private:
     void Close();
 
     void LoadScoreData();
-    bool TakeTable(const CString& templateName, const CString& stageName);
+    void TakeTable(const CString& templateName, const CString& stageName);
     void ShowScoreTable();
     void ShowStatistics();
     void OnChanged();
@@ -50,4 +52,7 @@ private:
     CTreeListCtrl* m_info = new CTreeListCtrl(u"projectInfo"_s);
     CTreeListCtrl* m_scores = new CTreeListCtrl(u"scores"_s);
     CStatisticsPane* m_statisticsPane;
+    QLabel* m_status = new QLabel;
+    /// The tables that the card let go while the score list still showed them.
+    std::vector<std::unique_ptr<KNode>> m_detached;
 };

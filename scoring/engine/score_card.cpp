@@ -115,12 +115,14 @@ Status CScoreCard::Save() const
 
 Status CScoreCard::TakeTable(const CString& templateName, const CString& stageName)
 {
-    const KNode* items = FindTemplateItems(templateName, m_kind, GetStageCode(stageName));
-    if (!items)
-        return Failure{u"评分模板“%1”中没有%2%3阶段的评分表！"_s.arg(templateName, GetProjectTypeName(), stageName)};
-    m_table = BuildTable(*DeepCopyWithSubRoots(*items));
     m_info->SetData(info_key::kTemplate, templateName);
     m_info->SetData(info_key::kStage, stageName);
+    const KNode* items = FindTemplateItems(templateName, m_kind, GetStageCode(stageName));
+    m_table = items ? BuildTable(*DeepCopyWithSubRoots(*items)) : nullptr;
+    if (GetTemplateNames().isEmpty())
+        return Failure{u"评分模板库中没有评分模板。"_s};
+    if (!items)
+        return Failure{u"评分模板“%1”中没有%2%3阶段的评分表。"_s.arg(templateName, GetProjectTypeName(), stageName)};
     return {};
 }
 

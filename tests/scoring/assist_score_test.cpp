@@ -155,11 +155,13 @@ TEST_F(ScoreDialog, LosesNoScoreUnasked)
     SetScore("C", "4");
     EditCell(List("projectInfo"), 1, "内容2", "初步设计");
     EditCell(List("projectInfo"), 2, "内容2", "三维智能评分模板");
+    // The template has no table for this stage: the list stays as it was, and the dialog says why.
     app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
-    app.ExpectMessage("没有线路工程施工图设计阶段的评分表");
     EditCell(List("projectInfo"), 1, "内容2", "施工图设计");
-    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[1], "初步设计");
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[1], "施工图设计");
     EXPECT_EQ(ScoreOf("C"), "4");
+    EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(),
+              "评分模板“三维智能评分模板”中没有线路工程施工图设计阶段的评分表。");
 
     ASSERT_TRUE(QDir().mkdir(folder + "模型三维设计评分.xmdx"));
     app.ExpectMessage("无法写入");
@@ -170,6 +172,16 @@ TEST_F(ScoreDialog, LosesNoScoreUnasked)
     app.ExpectQuestion(kSaveQuestion, Answer::No);
     app.CloseProject();
     EXPECT_FALSE(GetCurProject() || dialog);
+}
+
+TEST_F(ScoreDialog, OpensWithAnEmptyTemplateLibrary)
+{
+    ASSERT_TRUE(QFile::remove(Store().GetFolder(ScoreLibrary::Templates) + "三维智能评分模板.xml"));
+    folder = app.OpenProject(MakeSampleLine());
+    OpenDialog();
+    EXPECT_THAT(Scores(), IsEmpty());
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[2], "");
+    EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(), "评分模板库中没有评分模板。");
 }
 
 TEST_F(ScoreDialog, ScoresTheSampleLine)
