@@ -55,7 +55,7 @@ CIntellReviewLibDlg::CIntellReviewLibDlg()
 void CIntellReviewLibDlg::Show()
 {
     showMaximized();
-    m_tabs->SetCurSel(TemplateTab);
+    m_tabs->SelectTab(TemplateTab);
     // The question pane adds to the same library.
     if (!m_faq->IsModified())
         m_faq->ReloadLibrary();
@@ -68,12 +68,16 @@ void CIntellReviewLibDlg::reject()
         CBaseDialog::reject();
 }
 
+// The pages end with the window, so each one that was changed is asked about, not only the one on show.
 void CIntellReviewLibDlg::OnCloseRequest()
 {
-    if (ConfirmSavePage())
-        delete this;
-    else
-        show();
+    for (const Tab tab : {TemplateTab, RuleTab, FaqTab}) {
+        if (!ConfirmSavePage(tab)) {
+            m_tabs->SelectTab(tab);
+            return show();
+        }
+    }
+    delete this;
 }
 
 bool CIntellReviewLibDlg::OnTabChanging()
@@ -88,7 +92,12 @@ bool CIntellReviewLibDlg::OnTabChanging()
 
 bool CIntellReviewLibDlg::ConfirmSavePage()
 {
-    switch (m_tabs->GetCurSel()) {
+    return ConfirmSavePage(Tab(m_tabs->GetCurSel()));
+}
+
+bool CIntellReviewLibDlg::ConfirmSavePage(Tab tab)
+{
+    switch (tab) {
     case TemplateTab:
         return ConfirmSave(*m_templates, u"模板库已修改，是否保存？"_s);
     case RuleTab:

@@ -1,5 +1,6 @@
 // "智能评审": the window with the template library, the rule library and the library of frequent problems. Closing it
-// only hides it; it ends when the host asks it to close. A page can be left only by saving or dropping its changes.
+// only hides it; it ends when the host asks it to close. A page can be left only by saving or dropping its changes,
+// and the window can end only when every page has been.
 #pragma once
 
 #include "host/common_tools/windows/base_dialog.h"
@@ -14,7 +15,7 @@ class CIntellReviewLibDlg final : public CBaseDialog
 public:
     CIntellReviewLibDlg();
 
-    /// Maximised, on its first tab.
+    /// Maximised, on its first tab. It asks nothing: the pages keep their changes.
     void Show();
 
     void reject() override;
@@ -25,6 +26,8 @@ private:
 
     bool OnTabChanging();
     /// False when the user wants to stay on the page, or when saving it failed.
+    bool ConfirmSavePage(Tab tab);
+    /// For the page on show.
     bool ConfirmSavePage();
 
     CTabContainer* m_tabs;

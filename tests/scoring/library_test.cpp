@@ -1,6 +1,7 @@
 // The scoring libraries: their files, and the window in which they are kept.
 #include "tests/scoring/score_fixture.h"
 
+#include "host/common_tools/controls/tab_container.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
@@ -194,16 +195,19 @@ TEST_F(LibraryWindow, KeepsUnsavedWorkWhileHiddenAndAsksBeforeTheProjectCloses)
     Press(*window, "addCategory");
     SaveScreenshot(*window, "library_faq");
 
+    // Showing the window asks nothing: it comes back on its first tab, and the page keeps its change.
     app.RunCommand(kCommand);
     EXPECT_FALSE(window->isVisible());
-    app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::Cancel);
     app.RunCommand(kCommand);
+    EXPECT_EQ(Find<CTabContainer>(*window, "libraries").GetCurSel(), 0);
     EXPECT_EQ(List("faqCategories").GetTotalRowCount(), categories + 1);
 
+    // Ending the window asks about every changed page, and a refusal shows the page.
     app.RunCommand(kCommand);
     app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::Cancel);
     app.CloseProject();
     ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(Find<CTabContainer>(*window, "libraries").GetCurSel(), 2);
     app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::No);
     app.CloseProject();
     EXPECT_FALSE(window);

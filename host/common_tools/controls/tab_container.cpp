@@ -50,7 +50,13 @@ void CTabContainer::SetCurSel(int index)
     if (index == m_current || index < 0 || index >= m_pages.size())
         return;
     ShowTab(m_current); // a click has already moved the bar
-    if (m_mayChange && !m_mayChange())
+    if (!m_mayChange || m_mayChange())
+        SelectTab(index);
+}
+
+void CTabContainer::SelectTab(int index)
+{
+    if (index == m_current || index < 0 || index >= m_pages.size())
         return;
     ShowTab(index);
     emit TabChanged(index);

@@ -30,6 +30,8 @@ public:
     CString GetCurText() const;
     /// Changes the tab as a click would, with the question and the signal.
     void SetCurSel(int index);
+    /// The same without the question.
+    void SelectTab(int index);
 
     /// Asked while the old tab is still current; false keeps it.
     void SetChangeGuard(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
