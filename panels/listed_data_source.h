@@ -18,9 +18,10 @@ public:
     int GetCount() override
     {
         m_listed.clear();
-        for (KNode* child : GetCurNode()->GetNodeList())
-            if (Source::IsListed(*child))
-                m_listed.push_back(child);
+        if (GetCurNode())
+            for (KNode* child : GetCurNode()->GetNodeList())
+                if (Source::IsListed(*child))
+                    m_listed.push_back(child);
         return int(m_listed.size());
     }
 

@@ -31,6 +31,7 @@ inline const CString kLevel = u"Level"_s;
 inline const CString kCatalog = u"CataLog"_s;
 inline const CString kIsStandard = u"标准库"_s;
 inline const CString kRootType = u"GimRootType"_s;
+inline const CString kIsListed = u"Display"_s; ///< false for the note of a score table, which the lists leave out
 } // namespace library_key
 
 namespace item_key {

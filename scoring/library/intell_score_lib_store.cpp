@@ -26,7 +26,21 @@ bool IsStandard(const KNode* catalog)
     return catalog->GetData(library_key::kIsStandard).ToBool();
 }
 
-/// Nothing for a file that is damaged, and for a template file that does not hold exactly one catalogue.
+/// The first catalogue of a template file is named after the file. Those after it keep their own names where these can
+/// name files of their own, and are named after the file otherwise.
+void NameCatalogs(KNode& root, const CString& name)
+{
+    QStringList names;
+    for (KNode* catalog : root.GetNodeList()) {
+        CString own = names.isEmpty() ? name : catalog->GetText(library_key::kCatalog);
+        if (!names.isEmpty() && (own.isEmpty() || names.contains(own) || !IsPlainName(own)))
+            own = u"%1（%2）"_s.arg(name).arg(names.size() + 1);
+        catalog->SetData(library_key::kCatalog, own);
+        names.append(own);
+    }
+}
+
+/// Nothing for a file that is damaged, and for a template file without a catalogue.
 std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, const CString& name, bool isStandard)
 {
     CXmlDocument document;
@@ -38,9 +52,9 @@ std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, con
         kind == Templates ? CIntellScoreLibStore::kTemplateLevel : CIntellScoreLibStore::kRuleCatalogLevel;
     BuildLevelTree(flattened, level, root, isStandard);
     if (kind == Templates) {
-        if (root.GetNodeCount() != 1)
+        if (root.GetNodeCount() == 0)
             return std::nullopt;
-        root.GetNode(0)->SetData(library_key::kCatalog, name);
+        NameCatalogs(root, name);
     }
     return root.RemoveAllNode();
 }
@@ -140,9 +154,10 @@ Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
             continue;
         }
         library.loadedFiles.append(name);
-        const int position = isStandard && kind == Templates ? KNode::kFront : KNode::kAppend;
+        // The standard catalogues come first, in their file's order.
+        int position = isStandard && kind == Templates ? 0 : KNode::kAppend;
         for (std::unique_ptr<KNode>& catalog : *catalogs)
-            library.root.InsertNode(std::move(catalog), position);
+            library.root.InsertNode(std::move(catalog), position == KNode::kAppend ? position : position++);
     }
     return damaged.isEmpty() ? Status() : Failure{u"以下文件无法读取，未能载入：\n"_s + damaged.join(u'\n')};
 }
@@ -186,9 +201,12 @@ Status CIntellScoreLibStore::ImportArchive(const CString& path, ScoreLibrary kin
     if (!catalogs)
         return catalogs.Error();
     if (kind == Templates) {
-        if (catalogs->size() > 1)
+        QStringList names;
+        for (const std::unique_ptr<KNode>& catalog : *catalogs)
+            names.append(catalog->GetText(library_key::kCatalog));
+        if (names.removeDuplicates() > 0)
             return Failure{kDuplicateName};
-        if (Status room = MakeRoomForTemplate(GetFileBaseName(path), mayClear); !room)
+        if (Status room = MakeRoomForTemplates(names, mayClear); !room)
             return room;
     }
     for (std::unique_ptr<KNode>& catalog : *catalogs)
@@ -196,10 +214,11 @@ Status CIntellScoreLibStore::ImportArchive(const CString& path, ScoreLibrary kin
     return {};
 }
 
-Status CIntellScoreLibStore::MakeRoomForTemplate(const CString& name, const std::function<bool()>& mayClear)
+Status CIntellScoreLibStore::MakeRoomForTemplates(const QStringList& names, const std::function<bool()>& mayClear)
 {
-    if (Status plain = RequirePlainName(name); !plain)
-        return plain;
+    for (const CString& name : names)
+        if (Status plain = RequirePlainName(name); !plain)
+            return plain;
     const KNode& root = GetRoot(Templates);
     const bool clears = root.GetNodeCount() > 1 && mayClear();
 
@@ -207,7 +226,7 @@ Status CIntellScoreLibStore::MakeRoomForTemplate(const CString& name, const std:
     for (KNode* catalog : root.GetNodeList()) {
         if (clears && !IsStandard(catalog))
             leaving.push_back(catalog);
-        else if (catalog->GetText(library_key::kCatalog) == name)
+        else if (names.contains(catalog->GetText(library_key::kCatalog)))
             return Failure{kDuplicateName};
     }
     for (KNode* catalog : leaving)

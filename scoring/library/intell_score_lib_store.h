@@ -45,7 +45,7 @@ private:
     };
 
     Library& GetLibrary(ScoreLibrary kind) { return m_libraries[size_t(kind)]; }
-    toolkit::Status MakeRoomForTemplate(const CString& name, const std::function<bool()>& mayClear);
+    toolkit::Status MakeRoomForTemplates(const QStringList& names, const std::function<bool()>& mayClear);
     std::vector<toolkit::ArchiveEntry> ToFiles(ScoreLibrary kind);
 
     std::array<Library, 2> m_libraries;

@@ -1,7 +1,7 @@
 #include "scoring/library/intell_score_templete_dlg.h"
 
-#include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/controls/split_ctrl.h"
+#include "panels/listed_data_source.h"
 #include "scoring/library/rule_select_dlg.h"
 #include "scoring/score_keys.h"
 #include "scoring/window_support.h"
@@ -19,11 +19,20 @@ KNode& TemplateOf(KNode& node)
     return node.GetParent()->GetParent() ? TemplateOf(*node.GetParent()) : node;
 }
 
+/// The nodes of a library, without those that it does not list.
+class CListedLibraryNodes final : public CListedDataSource<CListedLibraryNodes>
+{
+public:
+    using CListedDataSource::CListedDataSource;
+
+    static bool IsListed(const KNode& node) { return ::IsListed(node); }
+};
+
 /// Keeps the selection at its row where there still is one.
 void ShowChildren(CTreeListCtrl& list, KNode* node)
 {
     const int row = list.GetSelectedIndex();
-    list.SetDataSource(std::make_unique<CCommonDataSource>(node));
+    list.SetDataSource(std::make_unique<CListedLibraryNodes>(node));
     if (row < 0 || !list.SetFocusItem(row))
         list.SetFocusItem(0);
 }

@@ -15,10 +15,13 @@ std::unique_ptr<CLevelNode> BuildNode(const KNode& flattened, bool isStandard)
     node->SetData(library_key::kIsStandard, isStandard);
     for (const KNode* child : flattened.GetNodeList()) {
         const qint64 depth = qint64(LevelOf(*child)) - LevelOf(flattened);
-        if (depth == 0)
+        if (depth == 0) {
             node->InsertNode(BuildNode(*child, isStandard));
-        else if (depth == 1)
-            node->EnsureSubRoot().InsertNode(BuildNode(*child, isStandard));
+        } else if (depth == 1) {
+            KNode* held = node->EnsureSubRoot().InsertNode(BuildNode(*child, isStandard));
+            if (held->GetTag() == score_tag::kNote)
+                held->SetData(library_key::kIsListed, false);
+        }
     }
     return node;
 }
@@ -34,9 +37,16 @@ CLevelNode::CLevelNode(const KNode& source)
 
 KNode& CLevelNode::EnsureSubRoot()
 {
-    if (!m_subRoot)
+    if (!m_subRoot) {
         m_subRoot = std::make_unique<KNode>(GetTag());
+        m_subRoot->SetData(library_key::kLevel, LevelOf(*this) + 1);
+    }
     return *m_subRoot;
+}
+
+bool IsListed(const KNode& node)
+{
+    return !node.HasData(library_key::kIsListed) || node.GetData(library_key::kIsListed).ToBool();
 }
 
 KNode* GetSubRoot(const KNode* node)

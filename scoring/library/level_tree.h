@@ -12,7 +12,7 @@ public:
     explicit CLevelNode(const KNode& source);
 
     KNode* GetSubRoot() const { return m_subRoot.get(); }
-    /// Makes an empty one when there is none.
+    /// Makes an empty one when there is none, with this node's tag and the "Level" below this node's.
     KNode& EnsureSubRoot();
     void RemoveSubRoot() { m_subRoot.reset(); }
 
@@ -23,8 +23,12 @@ private:
 /// Null for a null node, and for one without a sub-root.
 KNode* GetSubRoot(const KNode* node);
 
-/// Appends the children of a flattened node to `target`, leaving out those that are not of `level`.
+/// Appends the children of a flattened node to `target`, leaving out those that are not of `level`. A note that lands
+/// in a sub-root is marked as not listed.
 void BuildLevelTree(const KNode& flattened, int level, KNode& target, bool isStandard);
+
+/// Whether a library's lists show the node.
+bool IsListed(const KNode& node);
 
 /// The flattened copy of a node.
 std::unique_ptr<KNode> DeepCopyWithSubRoots(const KNode& source);

@@ -39,6 +39,24 @@ TEST(ScoreLibrary, LoadsLevelsAndDropsStoredAddresses)
     EXPECT_THAT(GetSubRoot(catalog)->GetAllNode(), ElementsAre(GetSubRoot(catalog)->FindSubNode(11)));
 }
 
+TEST(ScoreLibrary, BuildsEveryCatalogueOfAFileAndLeavesOutItsNotes)
+{
+    WriteTestFile(Store().GetFolder(Templates) + "A.xml", R"(<Document>
+        <Node><Node tag="2"><Node tag="11"><Data key="Level" value="1"/></Node>
+                            <Node tag="40"><Data key="Level" value="1"/></Node></Node></Node>
+        <Node><Data key="CataLog" value="B"/></Node> <Node><Data key="CataLog" value="A"/></Node>
+        </Document>)");
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    ASSERT_THAT(CatalogNames(Templates), ElementsAre(kStandard, "A", "B", "A（3）"));
+    const KNode* items = GetSubRoot(Store().GetRoot(Templates).GetNode(1)->GetNode(0));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->GetData("Level").ToInt(), 1);
+    EXPECT_THAT(TextsOf(*items, {"Display"}), ElementsAre("", "0"));
+
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+    EXPECT_THAT(FilesOf(Templates), testing::UnorderedElementsAre(kStandard + ".xml", "A.xml", "B.xml", "A（3）.xml"));
+}
+
 TEST(ScoreLibrary, SavingKeepsTheFilesThatDidNotLoad)
 {
     const CString damaged = WriteTestFile(Store().GetFolder(Templates) + "损坏.xml", "<Document>");
@@ -108,6 +126,8 @@ protected:
 TEST_F(LibraryWindow, ExchangesTemplatesAndEntersRules)
 {
     SaveScreenshot(*window, "library_templates");
+    EXPECT_THAT(ColumnTexts(List("items"), "评价项目"), testing::Contains("杆塔"));
+    EXPECT_THAT(ColumnTexts(List("items"), "评价项目"), testing::Not(testing::Contains("综合评价")));
     EXPECT_FALSE(IsEnabled("importTemplate") || IsEnabled("enterRules"));
     ClickCell(List("catalogs"), 0, "CataLog");
     EXPECT_FALSE(IsEnabled("deleteTemplate"));
