@@ -12,10 +12,11 @@ namespace {
 
 const CString kClassName = u"模型分类名称"_s;
 
+/// None without a model.
 template <class View>
 std::vector<View> ElementsOf(const ScoreEvidence& evidence, int tag)
 {
-    const std::vector<KNode*> elements = evidence.model->GetAllNode(tag);
+    const std::vector<KNode*> elements = evidence.model ? evidence.model->GetAllNode(tag) : std::vector<KNode*>();
     return std::vector<View>(elements.begin(), elements.end());
 }
 
@@ -198,8 +199,6 @@ CString GetScoreCategoryName(ScoreCategory category)
 std::unique_ptr<KNode> CollectScoreNodes(const ScoreEvidence& evidence)
 {
     auto root = std::make_unique<KNode>();
-    if (!evidence.model)
-        return root;
     const auto categories = evidence.kind == GimRootType::Line ? std::vector{Towers, Wires, Insulators, Foundations}
                                                                : std::vector{PrimaryEquipment, SecondaryEquipment,
                                                                              LightningAndGrounding, Buildings, Site};

@@ -55,6 +55,9 @@ void CStatisticsRows::Add(const Object& object, const ObjectFindings* findings,
                           std::initializer_list<KNode::Datum> names)
 {
     const auto& [element, model, ruleType, isMandatory] = object;
+    // A string is looked for in the findings only when it names family files.
+    if (m_category == ScoreCategory::Insulators && FamilyFileOf(element).isEmpty() && FamilyFileOf(model).isEmpty())
+        findings = nullptr;
     const CheckResultRow* attributeRow =
         findings ? findings->attributes.FindFileRow({FamilyFileOf(element), FamilyFileOf(model)}) : nullptr;
     const bool lacksModel =

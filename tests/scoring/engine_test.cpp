@@ -7,6 +7,7 @@
 #include "scoring/engine/score_rules.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
+#include "host/toolkit/paths.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"
 
@@ -111,6 +112,62 @@ TEST(ScoreStatistics, ClassTheSubstationsDevices)
                               {"CHECKHASMODEL", "场地及周边设施", 1},
                               {"CHECKHASMODEL", "电气设备及材料", 0},
                               {"CHECKCROSS", "", std::nullopt}});
+}
+
+bool IsStringModel(const CString& path, const QByteArray& text)
+{
+    return path.endsWith(".dev") && text.contains("DEVICETYPE=STRING");
+}
+
+void DropLines(QByteArray& text, const std::function<bool(const QByteArray&)>& drops)
+{
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeIf(drops);
+    text = lines.join('\n');
+}
+
+/// The package without the families of its insulator strings.
+CPackageBuilder WithoutStringFamilies(CPackageBuilder package)
+{
+    QList<QByteArray> stringFamilies;
+    for (auto& [path, text] : package.Entries()) {
+        if (text.contains("GPOINT="))
+            stringFamilies.append("BASEFAMILY=" + toolkit::GetFileLogicName(path).toUtf8());
+        if (IsStringModel(path, text))
+            DropLines(text, [](const QByteArray& line) { return line.startsWith("BASEFAMILYPOINTER="); });
+    }
+    for (auto& [path, text] : package.Entries())
+        if (path.endsWith(".cbm"))
+            DropLines(text, [&](const QByteArray& line) { return stringFamilies.contains(line.trimmed()); });
+    return package;
+}
+
+TEST(ScoreStatistics, LookForAStringsFindingsOnlyWhenItNamesFamilies)
+{
+    CPackageBuilder line = MakeSampleLine();
+    CString symbol;
+    for (const auto& [path, text] : line.Entries())
+        if (const qsizetype start = text.indexOf("SYMBOLNAME="); IsStringModel(path, text) && start >= 0)
+            symbol = CString::fromUtf8(text.mid(start)).section(u'\n', 0, 0).section(u'=', 1).trimmed();
+
+    const auto stringsLackingModels = [&](const CPackageBuilder& package) {
+        IGim& item = OpenAndLoad(package);
+        Results results;
+        results.Add(300, {{"文件cbm位置", symbol}}, 2500);
+        CDataCheckManage::GetInstance().SetResults(&item, results.RemoveAllNode());
+        const auto statistics = CollectScoreNodes(CollectEvidence(item));
+        return TextsOf(*statistics->FindSubNode(13), {"缺失模型"}).filter("是").size();
+    };
+    EXPECT_GT(stringsLackingModels(line), 0);
+    EXPECT_EQ(stringsLackingModels(WithoutStringFamilies(line)), 0);
+}
+
+TEST(ScoreStatistics, GiveEveryCategoryItsNodeAlsoWithoutAModel)
+{
+    EXPECT_THAT(TextsOf(*CollectScoreNodes({.kind = GimRootType::Line}), {}), testing::SizeIs(4));
+    const auto station = CollectScoreNodes({.kind = GimRootType::Substation});
+    ASSERT_TRUE(station->FindSubNode(22));
+    EXPECT_EQ(station->FindSubNode(22)->GetNodeCount(), 0);
 }
 
 TEST(ScoreRules, CountOnlyFailedRowsAgainstASubstation)
