@@ -174,7 +174,8 @@ Count NoData(const Case&)
     return std::nullopt;
 }
 
-enum class Needs { Results, Model, OtherPlugin };
+/// What a reading needs besides the statistics, which are always there.
+enum class Needs { Statistics, Results, Model, OtherPlugin };
 
 struct RuleTest
 {
@@ -189,10 +190,10 @@ constexpr RuleTest kTests[] = {
     {u"CHECKATTRIMODEL", Needs::Results, CountLineAttrModelMissing, CountStationAttrModelMissing},
     {u"CHECKARRTI", Needs::Results, CountLineAttributeProblems, HasStationFinding<CheckModuleType::DeviceAttributes>},
     {u"CHECKMODEL", Needs::Results, CountLineMissingModels, HasStationFinding<CheckModuleType::Completeness>},
-    {u"CHECKHASTHISMODEL", Needs::Model, IsModelTypeAbsent, IsModelTypeAbsent},
+    {u"CHECKHASTHISMODEL", Needs::Statistics, IsModelTypeAbsent, IsModelTypeAbsent},
     {u"CHECKIFCMODEL", Needs::Model, NotApplicable, IsIfcObjectAbsent},
-    {u"CHECKHASIFCMODEL", Needs::Model, NotApplicable, IsCategoryEmpty},
-    {u"CHECKHASMODEL", Needs::Model, NotApplicable, LacksMandatoryObject},
+    {u"CHECKHASIFCMODEL", Needs::Statistics, NotApplicable, IsCategoryEmpty},
+    {u"CHECKHASMODEL", Needs::Statistics, NotApplicable, LacksMandatoryObject},
     {u"CHECKELECGAP", Needs::OtherPlugin, CountElectricalGaps, NoData},
     {u"CHECKCROSS", Needs::OtherPlugin, CountCrossings, NoData},
     {u"CHECKUPLOAD", Needs::Results, CountFailedChecks, CountFailedChecks},
@@ -206,7 +207,10 @@ std::optional<int> CountRuleFindings(const CString& code, const CString& argumen
     const auto test = std::ranges::find(kTests, QStringView(code), &RuleTest::code);
     if (test == std::end(kTests))
         return 0;
-    if ((test->needs == Needs::Results && !evidence.results) || (test->needs == Needs::Model && !evidence.model))
+    const auto reading = evidence.kind == GimRootType::Line ? test->forLine : test->forStation;
+    const bool lacksData = (test->needs == Needs::Results && !evidence.results) ||
+                           (test->needs == Needs::Model && !evidence.model);
+    if (lacksData && reading != NotApplicable)
         return std::nullopt;
-    return (evidence.kind == GimRootType::Line ? test->forLine : test->forStation)({argument, evidence, statistics});
+    return reading({argument, evidence, statistics});
 }

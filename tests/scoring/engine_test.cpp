@@ -170,6 +170,19 @@ TEST(ScoreStatistics, GiveEveryCategoryItsNodeAlsoWithoutAModel)
     EXPECT_EQ(station->FindSubNode(22)->GetNodeCount(), 0);
 }
 
+TEST(ScoreRules, ReadOnlyTheStatisticsWhereTheyNeedNoModel)
+{
+    ExpectFindings({.kind = GimRootType::Line}, {{"CHECKHASTHISMODEL", "杆塔", 1},
+                                                 {"CHECKIFCMODEL", "IFCWALL;墙", 0},
+                                                 {"CHECKHASIFCMODEL", "电气设备及材料", 0},
+                                                 {"CHECKHASMODEL", "电气设备及材料", 0},
+                                                 {"CHECKMODEL", "杆塔", std::nullopt}});
+    ExpectFindings({.kind = GimRootType::Substation}, {{"CHECKHASTHISMODEL", "避雷针", 1},
+                                                       {"CHECKHASIFCMODEL", "电气设备及材料", 1},
+                                                       {"CHECKHASMODEL", "电气设备及材料", 1},
+                                                       {"CHECKIFCMODEL", "IFCWALL;墙", std::nullopt}});
+}
+
 TEST(ScoreRules, CountOnlyFailedRowsAgainstASubstation)
 {
     Results results;
