@@ -17,6 +17,22 @@ enum class CellEditor {
     Choice,      ///< one of the choices
     TypedChoice, ///< one of the choices, or any text
     CheckBox,    ///< shows the text "1" as a tick, and a click stores "1" or "0"
+    Number,      ///< takes only the characters of a number
+    Search,      ///< one of the choices, found by the start of its text as it is typed; or any text
+    Date,
+    Angle,      ///< degrees, minutes and seconds: 30°05′00″
+    TreeChoice, ///< one item, or several, of a tree
+};
+
+/// The settings of an editor, beyond its choices.
+struct EditorOptions
+{
+    int decimals = 0;            ///< of a Number
+    bool isSigned = false;       ///< a Number may be below zero
+    CString dateFormat;          ///< "yyyy/MM/dd", "yyyy年MM月dd日", "yyyy-MM-dd" or "yyyy"
+    CString itemFile;            ///< where the choices are, in place of the list; for a TreeChoice, also their tree
+    bool choosesSeveral = false; ///< of a TreeChoice, whose texts are then joined by the separator
+    CString separator = u","_s;
 };
 
 /// How one cell looks and is edited. It starts as its column's layout says.
@@ -24,6 +40,7 @@ struct CellData
 {
     CellEditor editor = CellEditor::None;
     QStringList choices;
+    EditorOptions options;
     int image = -1; ///< an index into the control's image list
     QIcon icon;     ///< or an icon of the cell's own
     QColor color;   ///< of the text

@@ -1,9 +1,14 @@
 #include "host/common_tools/controls/list_delegate.h"
 
-#include <QComboBox>
+#include "host/common_tools/controls/angle_edit.h"
+#include "host/common_tools/controls/tree_combo_box.h"
+
+#include <QCompleter>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTreeView>
 
 namespace {
@@ -26,10 +31,11 @@ QStyleOptionViewItem WithCentredMark(QStyleOptionViewItem option)
 
 CListDelegate::CListDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
 
-void CListDelegate::PrepareEditor(CellEditor editor, QStringList choices)
+void CListDelegate::PrepareEditor(const CellData& cell, QStringList choices)
 {
-    m_editor = editor;
+    m_editor = cell.editor;
     m_choices = std::move(choices);
+    m_options = cell.options;
     m_committed.reset();
 }
 
@@ -77,37 +83,126 @@ QSize CListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 QWidget* CListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     const CString text = index.data(Qt::EditRole).toString();
-    if (m_editor == CellEditor::Text)
+    switch (m_editor) {
+    case CellEditor::Text:
         return new QLineEdit(text, parent);
-    if (m_editor == CellEditor::MultiLineText)
+    case CellEditor::MultiLineText:
         return new QPlainTextEdit(text, parent);
-    return CreateChoiceEditor(parent, text);
+    case CellEditor::Number:
+        return CreateNumberEditor(parent, text);
+    case CellEditor::Date:
+        return CreateDateEditor(parent, text);
+    case CellEditor::Angle:
+        return new CAngleEdit(text, parent);
+    case CellEditor::TreeChoice:
+        return CreateTreeEditor(parent, text);
+    default:
+        return CreateChoiceEditor(parent, text);
+    }
+}
+
+// The text as it stands may be no number; what is typed must keep it one.
+QWidget* CListDelegate::CreateNumberEditor(QWidget* parent, const CString& text) const
+{
+    auto* edit = new QLineEdit(text, parent);
+    const CString sign = m_options.isSigned ? u"-?"_s : CString();
+    const CString fraction = m_options.decimals > 0 ? u"(\\.\\d{0,%1})?"_s.arg(m_options.decimals) : CString();
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(sign + u"\\d*"_s + fraction), edit));
+    return edit;
+}
+
+QWidget* CListDelegate::CreateDateEditor(QWidget* parent, const CString& text) const
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(m_options.dateFormat);
+    edit->setCalendarPopup(m_options.dateFormat.contains(u'd'));
+    const QDate date = QDate::fromString(text, m_options.dateFormat);
+    edit->setDate(date.isValid() ? date : QDate::currentDate());
+    return edit;
 }
 
 QWidget* CListDelegate::CreateChoiceEditor(QWidget* parent, const CString& text) const
 {
     auto* box = new QComboBox(parent);
-    box->setEditable(m_editor == CellEditor::TypedChoice);
+    box->setEditable(m_editor != CellEditor::Choice);
     box->addItems(m_choices);
     box->setCurrentIndex(int(m_choices.indexOf(text)));
     box->setCurrentText(text);
-    // Picking an item is the whole edit.
+    if (m_editor == CellEditor::Search) {
+        auto* completer = new QCompleter(m_choices, box);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchStartsWith);
+        box->setCompleter(completer);
+    }
+    CommitOnPick(box);
+    return box;
+}
+
+// The items come from the file where there is one, else from the choices.
+QWidget* CListDelegate::CreateTreeEditor(QWidget* parent, const CString& text) const
+{
+    auto* box = new CTreeComboBox(u"treeChoice"_s, parent);
+    box->SetCheckMode(m_options.choosesSeveral);
+    box->SetSeparator(m_options.separator);
+    if (m_options.itemFile.isEmpty() || !QFileInfo::exists(m_options.itemFile) || !box->LoadXmlData(m_options.itemFile))
+        box->SetItems(m_choices);
+    if (m_options.choosesSeveral) {
+        box->SetCheckedNames(toolkit::CStringToolkit::SplitString(text, m_options.separator));
+    } else {
+        box->setCurrentIndex(box->findText(text));
+        CommitOnPick(box);
+    }
+    return box;
+}
+
+void CListDelegate::CommitOnPick(QComboBox* box) const
+{
     auto* self = const_cast<CListDelegate*>(this);
     connect(box, &QComboBox::activated, self, [self, box] {
         emit self->commitData(box);
         emit self->closeEditor(box);
     });
-    return box;
 }
 
 void CListDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const
 {
-    if (const auto* line = qobject_cast<QLineEdit*>(editor))
-        m_committed = line->text();
-    else if (const auto* lines = qobject_cast<QPlainTextEdit*>(editor))
-        m_committed = lines->toPlainText();
-    else if (const auto* box = qobject_cast<QComboBox*>(editor); box->isEditable() || box->currentIndex() >= 0)
-        m_committed = box->currentText();
+    m_committed = EditedText(editor);
+}
+
+// Nothing when the editor holds no value of its kind.
+std::optional<CString> CListDelegate::EditedText(QWidget* editor) const
+{
+    switch (m_editor) {
+    case CellEditor::Text:
+        return static_cast<QLineEdit*>(editor)->text();
+    case CellEditor::MultiLineText:
+        return static_cast<QPlainTextEdit*>(editor)->toPlainText();
+    case CellEditor::Number: {
+        const CString text = static_cast<QLineEdit*>(editor)->text();
+        return text.isEmpty() || toolkit::ParseNumber(text) ? std::optional(text) : std::nullopt;
+    }
+    case CellEditor::Date: {
+        const auto* edit = static_cast<QDateEdit*>(editor);
+        return edit->date().toString(edit->displayFormat());
+    }
+    case CellEditor::Angle:
+        return static_cast<CAngleEdit*>(editor)->GetAngleText();
+    case CellEditor::TreeChoice:
+        if (m_options.choosesSeveral)
+            return static_cast<CTreeComboBox*>(editor)->GetCheckedText();
+        break;
+    case CellEditor::Search: {
+        // The first choice that starts with what was typed.
+        const CString text = static_cast<QComboBox*>(editor)->currentText();
+        const auto found = std::ranges::find_if(
+            m_choices, [&](const CString& choice) { return choice.startsWith(text, Qt::CaseInsensitive); });
+        return text.isEmpty() || found == m_choices.end() || m_choices.contains(text) ? text : *found;
+    }
+    default:
+        break;
+    }
+    const auto* box = static_cast<QComboBox*>(editor);
+    return box->isEditable() || box->currentIndex() >= 0 ? std::optional(box->currentText()) : std::nullopt;
 }
 
 void CListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const

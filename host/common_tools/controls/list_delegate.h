@@ -6,6 +6,7 @@
 
 #include <QStyledItemDelegate>
 
+class QComboBox;
 class QTreeView;
 
 class CListDelegate : public QStyledItemDelegate
@@ -14,7 +15,7 @@ public:
     explicit CListDelegate(QTreeView* view);
 
     /// Says which editor the next createEditor makes.
-    void PrepareEditor(CellEditor editor, QStringList choices);
+    void PrepareEditor(const CellData& cell, QStringList choices);
     /// The text that the last editor committed; nothing when it was cancelled.
     std::optional<CString> TakeCommittedText() { return std::exchange(m_committed, std::nullopt); }
 
@@ -28,10 +29,17 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override;
 
 private:
+    QWidget* CreateNumberEditor(QWidget* parent, const CString& text) const;
+    QWidget* CreateDateEditor(QWidget* parent, const CString& text) const;
     QWidget* CreateChoiceEditor(QWidget* parent, const CString& text) const;
+    QWidget* CreateTreeEditor(QWidget* parent, const CString& text) const;
+    /// Picking an item ends the edit.
+    void CommitOnPick(QComboBox* box) const;
+    std::optional<CString> EditedText(QWidget* editor) const;
 
     QTreeView* m_view;
     CellEditor m_editor = CellEditor::None;
     QStringList m_choices;
+    EditorOptions m_options;
     mutable std::optional<CString> m_committed;
 };

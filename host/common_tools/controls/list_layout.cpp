@@ -1,5 +1,6 @@
 #include "host/common_tools/controls/list_layout.h"
 
+#include "host/toolkit/path_config.h"
 #include "host/toolkit/xml_document.h"
 
 using toolkit::CXmlElement;
@@ -9,8 +10,11 @@ namespace {
 const QHash<CString, CellEditor> kEditors{
     {u"text"_s, CellEditor::Text},      {u"multiline"_s, CellEditor::MultiLineText},
     {u"choice"_s, CellEditor::Choice},  {u"typedchoice"_s, CellEditor::TypedChoice},
-    {u"check"_s, CellEditor::CheckBox},
+    {u"check"_s, CellEditor::CheckBox}, {u"number"_s, CellEditor::Number},
+    {u"search"_s, CellEditor::Search},  {u"date"_s, CellEditor::Date},
+    {u"angle"_s, CellEditor::Angle},    {u"treechoice"_s, CellEditor::TreeChoice},
 };
+const QStringList kDateFormats{u"yyyy-MM-dd"_s, u"yyyy/MM/dd"_s, u"yyyy年MM月dd日"_s, u"yyyy"_s};
 const QHash<CString, Qt::Alignment> kAlignments{{u"center"_s, Qt::AlignHCenter}, {u"right"_s, Qt::AlignRight}};
 
 bool IsSet(const CXmlElement& element, const CString& attribute)
@@ -43,6 +47,16 @@ ListColumn ListColumn::FromXml(const CXmlElement& element)
     column.alignment = kAlignments.value(element.GetAttribute(u"align"_s), Qt::AlignLeft);
     column.editor = kEditors.value(element.GetAttribute(u"edit"_s), CellEditor::None);
     column.choices = toolkit::CStringToolkit::SplitString(element.GetAttribute(u"choices"_s), u"|"_s);
+    EditorOptions& options = column.options;
+    options.decimals = std::clamp(element.GetAttribute(u"decimals"_s).toInt(), 0, 15);
+    options.isSigned = IsSet(element, u"signed"_s);
+    const CString format = element.GetAttribute(u"format"_s);
+    options.dateFormat = kDateFormats.contains(format) ? format : kDateFormats.first();
+    if (const CString file = element.GetAttribute(u"items"_s); !file.isEmpty())
+        options.itemFile = CPathConfig::GetLayoutFile(file);
+    options.choosesSeveral = IsSet(element, u"several"_s);
+    if (const CString separator = element.GetAttribute(u"separator"_s); !separator.isEmpty())
+        options.separator = separator;
     column.editsOnRequest = IsSet(element, u"onRequest"_s);
     column.clickable = IsSet(element, u"clickable"_s);
     return column;

@@ -6,7 +6,14 @@
 //                 edit="choice" choices="甲|乙" onRequest="true" clickable="true"/>
 //
 // `tree` names the column that shows the hierarchy; without it the list is flat. `edit` is text, multiline, choice,
-// typedchoice or check; with `onRequest` only EditFocusItem opens the editor.
+// typedchoice, check, number, search, date, angle or treechoice; with `onRequest` only EditFocusItem opens the editor.
+// The editors take these settings:
+//
+//     edit="number" decimals="2" signed="true"       at most two decimals, and a minus sign
+//     edit="date" format="yyyy年MM月dd日"             also "yyyy/MM/dd", "yyyy-MM-dd" (the default) or "yyyy"
+//     items="单位.xml"                                 choices from a file beside the layouts, in the form that
+//                                                      CTreeComboBox::LoadXmlData reads; its items in the order shown
+//     edit="treechoice" several="true" separator="；"  ticks any number of the tree's items
 #pragma once
 
 #include "host/common_tools/controls/list_data_source.h"
@@ -27,6 +34,7 @@ struct ListColumn
     Qt::Alignment alignment = Qt::AlignLeft;
     CellEditor editor = CellEditor::None;
     QStringList choices;
+    EditorOptions options;
     bool editsOnRequest = false;
     bool clickable = false;
 

@@ -75,7 +75,7 @@ ListCell CListModel::GetCell(const QModelIndex& index) const
 CellData CListModel::GetCellData(const QModelIndex& index) const
 {
     const ListColumn& column = m_layout.columns[index.column()];
-    CellData cell{.editor = column.editor, .choices = column.choices};
+    CellData cell{.editor = column.editor, .choices = column.choices, .options = column.options};
     RowAt(index).source->GetCellData(GetCell(index), cell);
     return cell;
 }

@@ -2,6 +2,10 @@
 
 #include "host/toolkit/xml_document.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -52,6 +56,83 @@ toolkit::Status CTreeComboBox::LoadXmlData(const CString& path)
     return loaded;
 }
 
+void CTreeComboBox::SetItems(const QStringList& names)
+{
+    clear();
+    for (const CString& name : names)
+        AddItem(name, name, 0);
+    setCurrentIndex(-1);
+}
+
+toolkit::Result<QStringList> CTreeComboBox::ReadNames(const CString& path)
+{
+    toolkit::CXmlDocument document;
+    if (const toolkit::Status loaded = document.LoadFile(path); !loaded)
+        return loaded.Error();
+    QStringList names;
+    const std::function<void(const toolkit::CXmlElement&)> collect = [&](const toolkit::CXmlElement& parent) {
+        for (const toolkit::CXmlElement* item : parent.GetChildren()) {
+            names.append(item->GetAttribute(kName));
+            collect(*item);
+        }
+    };
+    collect(*document.GetRoot());
+    return names;
+}
+
+void CTreeComboBox::SetCheckMode(bool checks)
+{
+    m_checks = checks;
+    view()->viewport()->installEventFilter(this);
+}
+
+QStringList CTreeComboBox::GetCheckedNames() const
+{
+    QStringList names;
+    for (int item = 0; item < count(); ++item)
+        if (itemData(item, Qt::CheckStateRole) == Qt::Checked)
+            names.append(itemText(item));
+    return names;
+}
+
+void CTreeComboBox::SetCheckedNames(const QStringList& names)
+{
+    for (int item = 0; item < count(); ++item)
+        setItemData(item, names.contains(itemText(item)) ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    update();
+}
+
+CString CTreeComboBox::GetCheckedText() const
+{
+    return GetCheckedNames().join(m_separator);
+}
+
+// A click in check mode ticks the item and leaves the list open.
+bool CTreeComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_checks || watched != view()->viewport() || event->type() != QEvent::MouseButtonRelease)
+        return QComboBox::eventFilter(watched, event);
+    const QModelIndex item = view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (item.isValid()) {
+        const bool checked = item.data(Qt::CheckStateRole) == Qt::Checked;
+        model()->setData(item, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        update();
+    }
+    return true;
+}
+
+void CTreeComboBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_checks)
+        return QComboBox::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = GetCheckedText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 void CTreeComboBox::showPopup()
 {
     emit AboutToDropDown();
@@ -61,8 +142,15 @@ void CTreeComboBox::showPopup()
 void CTreeComboBox::AddItems(const toolkit::CXmlElement& parent, int level)
 {
     for (const toolkit::CXmlElement* item : parent.GetChildren()) {
-        addItem(item->GetAttribute(kName), item->GetAttribute(kData));
-        setItemData(count() - 1, level, kLevelRole);
+        AddItem(item->GetAttribute(kName), item->GetAttribute(kData), level);
         AddItems(*item, level + 1);
     }
+}
+
+void CTreeComboBox::AddItem(const CString& name, const CString& data, int level)
+{
+    addItem(name, data);
+    setItemData(count() - 1, level, kLevelRole);
+    if (m_checks)
+        setItemData(count() - 1, Qt::Unchecked, Qt::CheckStateRole);
 }

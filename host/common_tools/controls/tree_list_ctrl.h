@@ -120,6 +120,7 @@ private:
     bool IsClickTarget(const QModelIndex& index, const QPoint& position) const;
     void ClickCell(const QModelIndex& index);
     CellEdit BeginEdit(const QModelIndex& index) const;
+    static QStringList ReadChoices(const CellData& cell);
     bool OpenEditor(const QModelIndex& index);
     void ApplyEdit(const QModelIndex& index, const CString& text);
 

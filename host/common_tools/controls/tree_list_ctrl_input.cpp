@@ -3,6 +3,7 @@
 
 #include "host/common_tools/controls/list_delegate.h"
 #include "host/common_tools/controls/list_model.h"
+#include "host/common_tools/controls/tree_combo_box.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -16,7 +17,13 @@ bool Allows(const std::function<bool(CellEdit&)>& handler, CellEdit& edit)
 
 bool IsChoice(CellEditor editor)
 {
-    return editor == CellEditor::Choice || editor == CellEditor::TypedChoice;
+    return editor == CellEditor::Choice || editor == CellEditor::TypedChoice || editor == CellEditor::TreeChoice;
+}
+
+/// A list opens at once for these.
+bool DropsDown(CellEditor editor)
+{
+    return editor == CellEditor::Choice || editor == CellEditor::TreeChoice;
 }
 
 } // namespace
@@ -96,7 +103,7 @@ bool CTreeListCtrl::IsClickTarget(const QModelIndex& index, const QPoint& positi
     const CellData cell = m_model->GetCellData(index);
     if (!visualRect(index).contains(position))
         return false;
-    if (cell.editor == CellEditor::CheckBox || cell.editor == CellEditor::Choice)
+    if (cell.editor == CellEditor::CheckBox || DropsDown(cell.editor))
         return true;
     const bool boxBesideText = cell.check && !index.data().toString().isEmpty();
     return GetLayout().columns[index.column()].clickable &&
@@ -136,22 +143,32 @@ CellEdit CTreeListCtrl::BeginEdit(const QModelIndex& index) const
     return {*m_model->GetSource(index), m_model->GetCell(index), text, text, m_model->GetCellData(index).choices};
 }
 
+// A file of items takes the place of the column's list; one that cannot be read leaves the list.
+QStringList CTreeListCtrl::ReadChoices(const CellData& cell)
+{
+    if (cell.options.itemFile.isEmpty() || !QFileInfo::exists(cell.options.itemFile))
+        return cell.choices;
+    toolkit::Result<QStringList> names = CTreeComboBox::ReadNames(cell.options.itemFile);
+    return names ? *names : cell.choices;
+}
+
 bool CTreeListCtrl::OpenEditor(const QModelIndex& index)
 {
     const QPersistentModelIndex cell = index;
-    const CellEditor editor = m_model->GetCellData(index).editor;
-    if (editor == CellEditor::None || editor == CellEditor::CheckBox || m_editedCell.isValid())
+    const CellData data = m_model->GetCellData(index);
+    if (data.editor == CellEditor::None || data.editor == CellEditor::CheckBox || m_editedCell.isValid())
         return false;
     const auto source = m_model->GetSource(index);
     CellEdit edit = BeginEdit(index);
+    edit.choices = ReadChoices(data);
     if (!Allows(m_handlers.aboutToOpen, edit) || !cell.isValid())
         return false;
 
-    m_delegate->PrepareEditor(editor, edit.choices);
+    m_delegate->PrepareEditor(data, edit.choices);
     if (!QTreeView::edit(cell, AllEditTriggers, nullptr))
         return false;
     m_editedCell = cell;
-    if (editor == CellEditor::Choice)
+    if (DropsDown(data.editor))
         static_cast<QComboBox*>(indexWidget(cell))->showPopup();
     return true;
 }

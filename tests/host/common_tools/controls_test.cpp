@@ -8,6 +8,10 @@
 #include "tests/support/testing.h"
 #include "tests/support/user_input.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTextDocument>
 
 using testing::ElementsAre;
@@ -22,6 +26,13 @@ constexpr char kLayouts[] = R"(<Layouts>
     <Column key="操作" clickable="true"/>
   </Section>
   <Section name="表"> <Column key="序号"/> </Section>
+  <Section name="编辑器">
+    <Column key="数量" edit="number" decimals="1"/>
+    <Column key="单位" edit="search" items="单位.xml"/>
+    <Column key="日期" edit="date" format="yyyy年MM月dd日"/>
+    <Column key="角度" edit="angle"/>
+    <Column key="类别" edit="treechoice" items="单位.xml" several="true" separator="；"/>
+  </Section>
 </Layouts>)";
 
 class TreeList : public testing::Test
@@ -129,6 +140,63 @@ TEST_F(TreeList, AnEditPassesItsStages)
     ClickCell(list, 0, "选择");
     EXPECT_EQ(node.GetText("阶段") + node.GetText("选择"), "施工图1");
     SaveScreenshot(list, "tree_list");
+}
+
+TEST_F(TreeList, EachEditorThatALayoutNamesTakesWhatItsKindAllows)
+{
+    WriteTestFile(
+        CPathConfig::GetLayoutFile("单位.xml"),
+        R"(<Items><Item Name="华北"><Item Name="北京院"/><Item Name="北方院"/></Item><Item Name="华东"/></Items>)");
+    ASSERT_TRUE(Succeeds(list.LoadConfig("测试.xml", "编辑器")));
+    KNode& node = *root.GetNode(0);
+    node.SetData("日期", "2024年03月05日");
+    list.UpdateList();
+    const auto open = [&](const CString& column) {
+        DoubleClickCell(list, 0, column);
+        return list.indexWidget(list.GetCellIndex(0, column));
+    };
+    const auto type = [&](const CString& column, const CString& keys) {
+        QWidget* editor = open(column);
+        if (!editor)
+            return CString("没有编辑器");
+        auto* box = qobject_cast<QComboBox*>(editor);
+        QWidget* field = box ? box->lineEdit() : editor;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar key : keys) { // QTest types only ASCII
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+            QApplication::sendEvent(field, &press);
+        }
+        list.EndEdit();
+        return node.GetText(column);
+    };
+
+    EXPECT_EQ(type("数量", "1a2.34"), "12.3");
+    EXPECT_EQ(type("单位", "北"), "北京院");
+    EXPECT_EQ(type("单位", "华东"), "华东");
+    const std::pair<const char*, const char*> angles[] = {
+        {"30.5", "30°30′00″"}, {"-12 5 30", "-12°05′30″"}, {"12°61′", "-12°05′30″"}, {"甲", "-12°05′30″"}};
+    for (const auto& [typed, stored] : angles)
+        EXPECT_EQ(type("角度", typed), stored) << typed;
+
+    auto* date = qobject_cast<QDateEdit*>(open("日期"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), "2024年03月05日");
+    date->setDate({2025, 1, 2});
+    list.EndEdit();
+    EXPECT_EQ(node.GetText("日期"), "2025年01月02日");
+
+    ClickCell(list, 0, "类别");
+    auto* kinds = qobject_cast<QComboBox*>(list.indexWidget(list.GetCellIndex(0, "类别")));
+    ASSERT_TRUE(kinds && kinds->view()->isVisible());
+    for (const char* kind : {"北京院", "华东"}) {
+        const QModelIndex item = kinds->model()->index(kinds->findText(kind), 0);
+        QTest::mouseClick(kinds->view()->viewport(), Qt::LeftButton, {}, kinds->view()->visualRect(item).center());
+    }
+    EXPECT_TRUE(kinds->view()->isVisible());
+    SaveScreenshot(*kinds->view(), "tree_choice");
+    kinds->hidePopup();
+    list.EndEdit();
+    EXPECT_EQ(node.GetText("类别"), "北京院；华东");
 }
 
 TEST_F(TreeList, EnterAppliesOnceEvenWhenTheHandlerAsksAndRebinds)
