@@ -208,8 +208,8 @@ std::optional<int> CountRuleFindings(const CString& code, const CString& argumen
     if (test == std::end(kTests))
         return 0;
     const auto reading = evidence.kind == GimRootType::Line ? test->forLine : test->forStation;
-    const bool lacksData = (test->needs == Needs::Results && !evidence.results) ||
-                           (test->needs == Needs::Model && !evidence.model);
+    const bool lacksData =
+        (test->needs == Needs::Results && !evidence.results) || (test->needs == Needs::Model && !evidence.model);
     if (lacksData && reading != NotApplicable)
         return std::nullopt;
     return reading({argument, evidence, statistics});

@@ -162,6 +162,7 @@ TEST_F(ScoreDialog, LosesNoScoreUnasked)
     EXPECT_EQ(ScoreOf("C"), "4");
     EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(),
               "评分模板“三维智能评分模板”中没有线路工程施工图设计阶段的评分表。");
+    SaveScreenshot(*dialog, "score_without_table");
 
     ASSERT_TRUE(QDir().mkdir(folder + "模型三维设计评分.xmdx"));
     app.ExpectMessage("无法写入");

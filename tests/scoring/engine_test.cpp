@@ -3,11 +3,11 @@
 
 #include "check_engine/data_check_manage.h"
 #include "check_engine/data_check_operate.h"
+#include "host/toolkit/paths.h"
 #include "scoring/engine/finding_index.h"
 #include "scoring/engine/score_rules.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
-#include "host/toolkit/paths.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"
 
