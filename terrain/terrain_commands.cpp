@@ -5,6 +5,7 @@
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gim/gim_common_tools.h"
 #include "host/gis_view/gis_common_tool.h"
+#include "host/toolkit/files.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "plugin/solution_getters.h"
 #include "terrain/earthwork/bd_earth_cubic_meter_dlg.h"
@@ -50,9 +51,13 @@ void FitTerrain(const IGim& item)
     CSimulateTerrainThread thread(item);
     ModalProgressInfo progress{.message = u"正在拟合地形，请稍候..."_s, .value = 90};
     const auto outcome = CProgressAgent::RunThread(thread, progress, [&] { thread.RequestStop(); });
-    // A cancel that came after the last row has stopped nothing.
-    if (outcome == CProgressAgent::Outcome::Cancelled && !thread.GetOutcome())
+    // A cancel that came after the last row has stopped nothing, so what the worker wrote goes again.
+    if (outcome == CProgressAgent::Outcome::Cancelled) {
+        if (thread.GetOutcome())
+            for (const CString& raster : {thread.GetElevationPath(), thread.GetImagePath()})
+                ReportFailure(toolkit::DeleteToRecycle(raster));
         return;
+    }
 
     if (ReportFailure(thread.GetOutcome()) && ReportFailure(ShowFittedLayer(thread.GetElevationPath())) &&
         ReportFailure(ShowFittedLayer(thread.GetImagePath())))

@@ -6,6 +6,8 @@
 #include "tests/host/globe/gdal_tools.h"
 #include "tests/terrain/terrain_fixture.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QStringList kTwoTowers{"40,116,120", "40.0003,116.0052,150"};
@@ -180,6 +182,19 @@ TEST_F(TerrainLayers, AFitThatFailsSaysSoAndMakesNoLayer)
     app.ExpectMessage("为空或过小");
     app.RunCommand("CMD_CREATETERRAIN");
     EXPECT_THAT(Rows(Layers()), IsEmpty());
+}
+
+TEST_F(TerrainLayers, ACancelAfterTheRastersAreWrittenLoadsNothing)
+{
+    const CString folder = app.OpenProject(MakeSampleLine(), "X");
+    app.ExpectDialog("modalProgress", [&](QWidget& progress) {
+        EXPECT_TRUE(Eventually([&] { return QFileInfo::exists(folder + "X_影像.tif"); }));
+        Press(progress, "cancel");
+    });
+    app.RunCommand("CMD_CREATETERRAIN");
+    EXPECT_THAT(TrashedNames(), testing::UnorderedElementsAre("X_高程.tif", "X_影像.tif"));
+    EXPECT_THAT(Rows(Layers()), IsEmpty());
+    EXPECT_THAT(View().GetMapNode()->getMap().getLayers<osgEarth::TerrainLayer>(), IsEmpty());
 }
 
 TEST_F(TerrainLayers, TheGroundOfTheSampleLineRisesTowardsItsTowers)
