@@ -16,8 +16,9 @@ inline constexpr int kLayer = 4;
 namespace layer_key {
 inline const CString kName = u"LayerName"_s;
 inline const CString kShow = u"ShowLayer"_s;
-inline const CString kPath = u"LayerPath"_s;
+inline const CString kPath = u"LayerPath"_s; ///< of a fitted package, that of the layer added last
 inline const CString kFilteredOut = u"HideNode"_s;
+inline const CString kIsElevation = u"IsElevation"_s;  ///< of a layer
 inline const CString kLocatePoint = u"LocalPoint"_s; ///< longitude, latitude and viewing range
 } // namespace layer_key
 

@@ -3,6 +3,7 @@
 #include "host/business/update_services.h"
 #include "host/common_tools/controls/search_bar.h"
 #include "host/common_tools/controls/tree_list_ctrl.h"
+#include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "panels/listed_data_source.h"
 #include "plugin/solution_getters.h"
@@ -23,7 +24,7 @@ public:
     void GetCellData(const ListCell& cell, CellData& data) const override
     {
         if (cell.key == kActionColumn)
-            data.check = GetShowState(*GetCurNode());
+            data.image = int(GetShowState(*GetCurNode()));
     }
 
     CString GetCellText(const ListCell& cell) const override
@@ -47,6 +48,7 @@ CTerrainManageDlg::CTerrainManageDlg()
       m_tree(new CTreeListCtrl(u"terrainTree"_s))
 {
     ReportFailure(m_tree->LoadConfig(u"地形管理界面配置.xml"_s, u"地形管理"_s));
+    m_tree->SetImageList(CDefImage::LoadImageList(u"Test1.bmp"_s));
     StackWidgets(*this, {m_search, m_tree});
 
     connect(m_search, &CSearchBar::SearchRequested, this, &CTerrainManageDlg::Search);

@@ -58,6 +58,9 @@ KNode& AddNamedNode(KNode& parent, int position, int tag, const CString& name)
 {
     KNode& node = *parent.InsertNode(position, tag);
     node.SetData(layer_key::kName, name);
+    node.SetData(layer_key::kShow, int(Qt::Checked));
+    node.SetData(layer_key::kPath, CString());
+    node.SetData(layer_key::kFilteredOut, false);
     return node;
 }
 
@@ -120,11 +123,15 @@ Result<KNode*> CTerrainManagerTool::ImportTerrainFile(const CString& raster, Ter
     // The file pane may have drawn an earlier file of this name, which no box could hide any more.
     std::ignore = CBusinessCommonTools::UpdateLayer(raster, false);
 
-    KNode& node = AddNamedNode(FindOrAddGroup(kind, name), KNode::kAppend, layer_tag::kLayer, name);
+    KNode& group = FindOrAddGroup(kind, name);
+    KNode& node = AddNamedNode(group, KNode::kAppend, layer_tag::kLayer, name);
     const osgEarth::GeoExtent& extent = layer.onMap->getExtent();
     const osg::Vec2d centre = extent.fromUnit(0.5, 0.5);
     node.SetData(layer_key::kLocatePoint, osg::Vec3d(centre, CGimCommonTools::GetLocateViewRange(extent)));
     node.SetData(layer_key::kPath, LayerPathOf(raster));
+    node.SetData(layer_key::kIsElevation, dynamic_cast<const osgEarth::ElevationLayer*>(layer.onMap.get()) != nullptr);
+    if (group.GetTag() == layer_tag::kFittedItem)
+        group.SetData(layer_key::kPath, node.GetData(layer_key::kPath));
     m_layers.emplace(&node, std::move(layer));
     SetShown(node, false);
     return &node;

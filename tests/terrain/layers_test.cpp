@@ -1,8 +1,10 @@
 #include "host/business/update_services.h"
 #include "host/toolkit/path_config.h"
+#include "host/toolkit/paths.h"
 #include "panels/files/file_node.h"
 #include "panels/listed_data_source.h"
 #include "terrain/fitting/fitting_points.h"
+#include "terrain/layers/terrain_manager_tool.h"
 #include "tests/host/globe/gdal_tools.h"
 #include "tests/terrain/terrain_fixture.h"
 
@@ -19,15 +21,16 @@ protected:
     CTreeListCtrl& Files() const { return Find<CTreeListCtrl>(app.Frame(), "fileTree"); }
     static void Tick(CTreeListCtrl& tree, const CString& name) { ClickCell(tree, RowOf(tree, name), kActionColumn); }
 
-    /// Each name after "+", "-" or "~", for a box that is ticked, empty or partly ticked.
+    /// Each name after "+", "-" or "~", for a box or an eye that is ticked or open, empty or closed, partly ticked
+    /// or half open.
     static QStringList Rows(const CTreeListCtrl& tree)
     {
         QStringList rows = ColumnTexts(tree, tree.GetLayout().columns.front().key);
         for (int row = 0; row < rows.size(); ++row) {
             CellData cell;
             tree.GetItem(row)->GetCellData({kActionColumn}, cell);
-            if (cell.check)
-                rows[row].prepend(QLatin1Char("-~+"[*cell.check]));
+            if (const int state = cell.check.value_or(Qt::CheckState(cell.image)); state >= 0)
+                rows[row].prepend(QLatin1Char("-~+"[state]));
         }
         return rows;
     }
@@ -50,6 +53,22 @@ protected:
     {
         const CString options = "-outsize 8 8 -ot Int16 -a_srs EPSG:4326 -a_ullr 115.9 40.1 116.1 39.9 -burn %1";
         WriteTestFile(path, ReadTestFile(CreateRaster(options.arg(height))));
+    }
+
+    /// Each node of the layer tree: its name, the file of its path and, for a layer, its kind.
+    static QStringList LayerNodes()
+    {
+        QStringList nodes;
+        for (const KNode* node : CTerrainManagerTool::Instance().GetLayerTree().GetAllNode()) {
+            EXPECT_TRUE(node->HasData(layer_key::kShow) && node->HasData(layer_key::kFilteredOut));
+            const CAny& isElevation = node->GetData(layer_key::kIsElevation);
+            const CString kind = isElevation.IsEmpty() ? "" : isElevation.ToBool() ? "高程" : "影像";
+            nodes.append(QStringList{node->GetText(layer_key::kName),
+                                     toolkit::GetFileLogicName(node->GetText(layer_key::kPath)), kind}
+                             .join(' ')
+                             .trimmed());
+        }
+        return nodes;
     }
 
     static double Ground() { return CGISCommonTool::GetAccurateAlt(116, 40).value_or(-1); }
@@ -106,6 +125,11 @@ TEST_F(TerrainLayers, AUsersOwnRastersSurviveAFitAndCoverIt)
     app.ExpectQuestion("已存在地形数据,是否继续拟合？", Answer::Yes);
     app.RunCommand("CMD_CREATETERRAIN");
     EXPECT_THAT(Rows(Layers()), ElementsAre("-本地地形", "-X", "-Abc", "+拟合地形", "+X", "+X_高程", "+X_影像"));
+    EXPECT_THAT(LayerNodes(), ElementsAre("本地地形", "X X.tif 高程", "Abc Abc.db 高程", "拟合地形", "X X_影像.tif",
+                                          "X_高程 X_高程.tif 高程", "X_影像 X_影像.tif 影像"));
+    CellData eye;
+    Layers().GetItem(0)->GetCellData({kActionColumn}, eye);
+    EXPECT_EQ(std::pair(eye.check, eye.image), std::pair(std::optional<Qt::CheckState>(), 0)) << "an eye, as in the model tree";
     Tick(Layers(), "Abc");
     EXPECT_NEAR(Ground(), 400, 0.01);
     SaveScreenshot(app.Frame(), "terrain-pane");
