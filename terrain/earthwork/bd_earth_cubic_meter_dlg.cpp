@@ -91,12 +91,13 @@ std::vector<KNode*> CBdEarthCubicMeterDlg::CollectFoundations() const
     return elements;
 }
 
-void CBdEarthCubicMeterDlg::FillRow(BnsNode& row, const osg::BoundingBox& model) const
+bool CBdEarthCubicMeterDlg::FillRow(BnsNode& row, const osg::BoundingBox& model) const
 {
     row.SetData(kModel, GetIfcValue(row.GetObject(), gim_key::kName));
     row.SetData(kCategory, GetIfcValue(row.GetObject(), gim_key::kCategory));
     SetNumber(row, kDepth, FloatRound(model.zMax() - model.zMin(), 3));
     SetUsualParameters(row);
+    return true;
 }
 
 void CBdEarthCubicMeterDlg::UpdateRowKey(KNode& row) const

@@ -20,7 +20,7 @@ private:
     void RemovePitFromView(osg::Node* pit) override;
 
     std::vector<KNode*> CollectFoundations() const override;
-    void FillRow(BnsNode& row, const osg::BoundingBox& model) const override;
+    bool FillRow(BnsNode& row, const osg::BoundingBox& model) const override;
     void UpdateRowKey(KNode& row) const override;
     void UpdateComputedDepth(KNode& row) const override;
     std::vector<EarthworkExportColumn> GetExportColumns() const override;

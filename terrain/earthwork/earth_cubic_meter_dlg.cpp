@@ -125,9 +125,10 @@ std::unique_ptr<BnsNode> CEarthCubicMeterDlg::BuildRow(KNode* element) const
     if (!model)
         return nullptr;
     auto row = std::make_unique<BnsNode>(element);
-    SetPlanSize(*row, *model);
-    FillRow(*row, *model);
-    UpdateRow(*row);
+    if (FillRow(*row, *model)) {
+        SetPlanSize(*row, *model);
+        UpdateRow(*row);
+    }
     return row;
 }
 
@@ -146,13 +147,15 @@ void CEarthCubicMeterDlg::CollectFoundationRows()
         if (!built)
             continue;
         // Of foundations without attributes, nobody knows whether they are equal.
-        const bool merges = built->HasData(kDepth);
+        const bool hasValues = built->HasData(kKey);
         KNode*& row = rowByKey[built->GetText(kKey)];
-        if (!row || !merges)
+        if (!row || !hasValues)
             row = m_root.InsertNode(std::move(built));
         m_elements[row].push_back(element);
-        SetNumber(*row, kCount, double(m_elements[row].size()));
-        RecomputeQuantities(*row);
+        if (hasValues) {
+            SetNumber(*row, kCount, double(m_elements[row].size()));
+            RecomputeQuantities(*row);
+        }
     }
 }
 

@@ -38,8 +38,9 @@ protected:
     virtual void RemovePitFromView(osg::Node*) {}
 
     virtual std::vector<KNode*> CollectFoundations() const = 0;
-    /// Gives a new row what its foundation says beyond the plan of its model.
-    virtual void FillRow(BnsNode& row, const osg::BoundingBox& model) const = 0;
+    /// Gives a new row what its foundation says beyond the plan of its model. False for a foundation that says
+    /// nothing, whose row then keeps no values at all: the user sees what is missing and fills it in.
+    virtual bool FillRow(BnsNode& row, const osg::BoundingBox& model) const = 0;
     virtual void UpdateRowKey(KNode& row) const = 0;
     virtual void UpdateComputedDepth(KNode& row) const = 0;
     virtual std::vector<EarthworkExportColumn> GetExportColumns() const = 0;

@@ -34,16 +34,17 @@ std::vector<KNode*> CSdEarthCubicMeterDlg::CollectFoundations() const
     return foundations;
 }
 
-void CSdEarthCubicMeterDlg::FillRow(BnsNode& row, const osg::BoundingBox&) const
+bool CSdEarthCubicMeterDlg::FillRow(BnsNode& row, const osg::BoundingBox&) const
 {
     const FamNode* family = CGimBase(&row).GetFamNode();
     if (!family)
-        return;
+        return false;
     row.SetData(kModel, family->GetValue(gim_key::kType));
     row.SetData(kConcrete, family->GetValue(u"CONCRETEVOL"));
     row.SetData(kWallConcrete, family->GetValue(u"WALLVOL"));
     SetNumber(row, kDepth, FloatRound(toolkit::CStringToolkit::StrToDouble(family->GetValue(u"DEEP")), 0));
     SetUsualParameters(row, family->GetValue(u"SOILTYPE"));
+    return true;
 }
 
 void CSdEarthCubicMeterDlg::UpdateRowKey(KNode& row) const

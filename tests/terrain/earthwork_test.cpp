@@ -99,14 +99,14 @@ TEST_F(Earthwork, FoundationsWithoutAttributesStayApartAndHoldUpTheSums)
 {
     const CString folder = app.OpenProject(MakeLine(kThreeTowers, false));
     app.RunCommand("CMD_EARTHCUBICMETER");
-    EXPECT_THAT(Rows({kCount, kDepth}), ElementsAre("1", "1", "1"));
+    EXPECT_THAT(Rows({kSize, kExcavation, kCount, kDepth, kVolume}), ElementsAre("", "", ""));
     Press(Dialog(), "delete");
     Press(Dialog(), "delete");
     for (const auto& [key, text] : {std::pair{kDepth, "2000"}, {kWorkingFace, "0"}, {kSlope, "0"}}) {
         EXPECT_FALSE(CanCompute());
         EditCell(List(), 0, key, text);
     }
-    EXPECT_THAT(Rows({kTotal}), ElementsAre("8"));
+    EXPECT_THAT(Rows({kVolume, kTotal}), ElementsAre("0 0")) << "with no size, nothing is dug";
 
     WriteTestFile(folder + "评审记录", "in the way");
     app.ExpectMessage("无法");
