@@ -23,8 +23,15 @@ using namespace earthwork_key;
 
 namespace {
 
-constexpr QSize kDialogSize(1090, 380);
-constexpr int kRoomForPit = 100; // pixels, with the title bar
+// In dialog units, which follow the font: a quarter of the average width of its Latin letters and an eighth of its
+// height.
+constexpr QSize kDialogUnits(490, 252);
+constexpr int kMarginUnits = 7;
+constexpr int kButtonWidthUnits = 50;
+constexpr int kButtonGapUnits = 21;
+constexpr QSize kToolButtonSize(24, 24); // pixels
+constexpr int kToolbarInset = 2;         // pixels from the corner of the list
+constexpr int kRoomForPit = 100;         // pixels, with the title bar
 constexpr double kFoundationViewRange = 100;
 constexpr double kPitViewRange = 40;
 
@@ -46,7 +53,15 @@ void HighlightAndLocateFirst(const NodeList& nodes, double range)
     CGISCommonTool::LocateViewPtNoChangeAngle(CCoordConverter::WorldToWGS84(nodes.front()->getBound().center()), range);
 }
 
-/// The middle of the view shows the selected foundation, so on a low screen the list gives way.
+QSize ToPixels(const QWidget& widget, const QSize& units)
+{
+    const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
+    const QFontMetricsF font(widget.font());
+    const double averageWidth = font.horizontalAdvance(letters) / letters.size();
+    return {qRound(units.width() * averageWidth / 4), qRound(units.height() * font.height() / 8)};
+}
+
+/// The middle of the view shows the selected foundation, so on a low screen the dialog shrinks, in both directions.
 void PlaceBelowViewCentre(QWidget& dialog)
 {
     IOsgViewPort* viewPort = CGISCommonTool::GetActiveViewPort();
@@ -55,7 +70,9 @@ void PlaceBelowViewCentre(QWidget& dialog)
     const QWidget& view = *viewPort->GetWindow();
     const QRect frame = view.window()->geometry();
     const int room = frame.bottom() - view.mapToGlobal(view.rect().center()).y() - kRoomForPit;
-    const QSize size = kDialogSize.boundedTo({frame.width(), room}).expandedTo(dialog.minimumSizeHint());
+    const QSize usual = ToPixels(dialog, kDialogUnits);
+    const double share = std::min({1.0, double(frame.width()) / usual.width(), double(room) / usual.height()});
+    const QSize size = (usual * share).expandedTo(dialog.minimumSizeHint());
     dialog.setGeometry({{frame.center().x() - size.width() / 2, frame.bottom() - size.height()}, size});
 }
 
@@ -80,25 +97,49 @@ CEarthCubicMeterDlg::CEarthCubicMeterDlg(const CProject& project, const CString&
                              }});
     connect(m_list, &CTreeListCtrl::SelectionChanged, this, &CEarthCubicMeterDlg::OnRowSelected);
 
+    const QSize margin = ToPixels(*this, {kMarginUnits, kMarginUnits});
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CreateToolbar());
+    buttons->setSpacing(ToPixels(*this, {kButtonGapUnits, 0}).width());
     buttons->addStretch();
-    buttons->addWidget(m_statistics);
-    buttons->addWidget(m_export);
+    for (QPushButton* button : {m_statistics, m_export}) {
+        button->setFixedWidth(ToPixels(*this, {kButtonWidthUnits, 0}).width());
+        buttons->addWidget(button);
+    }
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
+    layout->setSpacing(margin.height());
     layout->addWidget(m_list);
     layout->addLayout(buttons);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+
+    // The toolbar lies over the bottom-right corner of the list, and moves with it.
+    m_toolbar = CreateToolbar();
+    m_list->installEventFilter(this);
+}
+
+bool CEarthCubicMeterDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        const QRect list = m_list->geometry();
+        const QSize size = m_toolbar->sizeHint();
+        m_toolbar->setGeometry({list.topLeft() + QPoint(list.width(), list.height()) -
+                                    QPoint(size.width(), size.height()) - QPoint(kToolbarInset, kToolbarInset),
+                                size});
+        m_toolbar->raise();
+    }
+    return CBaseDialog::eventFilter(watched, event);
 }
 
 QWidget* CEarthCubicMeterDlg::CreateToolbar()
 {
     const QList<QIcon> images = CDefImage::LoadImageList(u"Earthwork16.bmp"_s);
-    auto* bar = new CMoveBar;
+    auto* bar = new CMoveBar(Qt::ToolButtonIconOnly);
+    bar->setParent(this);
     bar->AddButton(u"pick"_s, images.value(0), u"拾取"_s, [this] { OnPickButton(); })
-        ->setToolTip(u"在三维视图中左键选择基础，右键确认"_s);
+        ->setToolTip(u"拾取：在三维视图中左键选择基础，右键确认"_s);
     m_delete = bar->AddButton(u"delete"_s, images.value(1), u"删除"_s, [this] { OnDeleteRow(); });
     m_locate = bar->AddButton(u"locate"_s, images.value(2), u"定位基坑"_s, [this] { OnLocatePit(); });
+    bar->SetButtonSize(kToolButtonSize);
     return bar;
 }
 

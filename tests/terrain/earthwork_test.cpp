@@ -4,6 +4,7 @@
 #include "tests/terrain/terrain_fixture.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <osgUtil/LineSegmentIntersector>
 
 using namespace earthwork_key;
@@ -174,6 +175,22 @@ TEST_F(Earthwork, TheSampleLineCountsEachFoundationOnceAndClosesWithTheDialogOpe
     Press(Dialog(), "statistics");
     Press(Dialog(), "locate");
     EXPECT_GT(Dialog().y(), View().mapToGlobal(View().rect().center()).y() + 80) << "it would cover the pit";
+    const QRect list = List().geometry();
+    const QRect corner(list.bottomRight() - QPoint(79, 29), QSize(80, 30));
+    for (const char* name : {"pick", "delete", "locate"}) {
+        const auto& button = Find<QToolButton>(Dialog(), name);
+        EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_TRUE(corner.contains({button.mapTo(&Dialog(), QPoint()), QSize(24, 24)})) << name;
+        EXPECT_EQ(button.size(), QSize(24, 24));
+    }
+    const QFontMetricsF font(Dialog().font());
+    const double letterWidth = font.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+    EXPECT_NEAR(double(Dialog().width()) / Dialog().height(), (490 * letterWidth / 4) / (252 * font.height() / 8), 0.05);
+    const QRect statistics = Find(Dialog(), "statistics").geometry();
+    const QRect sums = Find(Dialog(), "export").geometry();
+    EXPECT_GT(std::min(statistics.top(), sums.top()), list.bottom());
+    EXPECT_LT(statistics.right(), sums.left());
+    EXPECT_EQ(Dialog().rect().right() - sums.right(), list.left()) << "as far in from the right as the list";
     SaveScreenshot(Dialog(), "earthwork-line");
     SaveScreenshot(app.Frame(), "pit-line");
 

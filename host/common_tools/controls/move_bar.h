@@ -1,4 +1,4 @@
-// The toolbar of a dialog or pane: flat buttons with a small icon and a text.
+// The toolbar of a dialog or pane: flat buttons with a small icon and, unless it is told otherwise, a text.
 #pragma once
 
 #include "host/toolkit/text.h"
@@ -22,5 +22,13 @@ public:
         connect(action, &QAction::triggered, this, std::move(press));
         widgetForAction(action)->setObjectName(objectName);
         return action;
+    }
+
+    /// Gives every button that size, side by side without a frame or gaps, so the bar is exactly as large as they.
+    void SetButtonSize(const QSize& size)
+    {
+        setStyleSheet(u"QToolBar { border: 0; padding: 0; spacing: 0; }"_s);
+        for (QAction* action : actions())
+            widgetForAction(action)->setFixedSize(size);
     }
 };
