@@ -53,9 +53,12 @@ Status CTowerLists::WriteStartFile()
             const CString projectName = GetLineProjectName(*item);
             CXmlElement& projectItem = AddItem(root, projectName);
             for (const CGimTowerPackage& tower : CGimCommonTools::GetGimTowerPackageListInOrder(project)) {
-                const CString id = toolkit::NewGuid();
+                // The id of the tower's model node, which a package names its entry by. A copy of a package lists its
+                // towers again, and the first of equal ids is the one that is found.
+                const CString id = tower.GetGimFileName();
                 AddItem(projectItem, GetTowerNumber(tower)).SetAttribute(CTreeComboBox::kData, id);
-                m_towers.insert(id, {tower, projectName});
+                if (!id.isEmpty() && !m_towers.contains(id))
+                    m_towers.insert(id, {tower, projectName});
             }
         }
     });

@@ -123,6 +123,8 @@ TEST_F(Roaming, FliesAlongALineFromTowerToTower)
     ChooseTowers("N2", "N11");
     EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
     EXPECT_TRUE(ReadTestFile(CTowerLists::GetEndFile()).contains("Name=\"N12\""));
+    const CString modelId = CGimCommonTools::GetGimTowerPackageListInOrder(Root()).at(1).GetGimFileName();
+    EXPECT_TRUE(ReadTestFile(CTowerLists::GetStartFile()).contains(u"Name=\"N2\" Data=\"%1\""_s.arg(modelId).toUtf8()));
     EXPECT_EQ(Buttons(), "startPause");
     EXPECT_EQ(Seen().focalPoint, Tower(2));
     EXPECT_EQ(WingPixels(), 0);
