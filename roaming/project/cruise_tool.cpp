@@ -63,18 +63,21 @@ void CCruiseTool::_PreExitTool()
     emit Ended();
 }
 
+// The first element under the cursor decides: a click on a wire in front of a tower is used up and adds nothing.
 void CCruiseTool::_OnDataButton(const ButtonEvent& event)
 {
-    if (m_pickMode && GetCurSolution())
-        CElementSetTool::_OnDataButton(event);
-}
-
-bool CCruiseTool::_OnPostLocate(const ElementRef& element, const osg::Vec3d& hitPoint)
-{
-    const auto point = GetRoutePoint(CGimBase(GetCurSolution()->FindElement(element.GetNode())), hitPoint);
-    if (point)
+    const CSolution* solution = GetCurSolution();
+    auto* model = GetActiveDesignModel();
+    if (!m_pickMode || !solution || !model)
+        return;
+    SelectionSetManager::GetManager().EmptyAll(model);
+    const auto located = LocateFirst(*model, event);
+    if (!located)
+        return;
+    if (const auto point = GetRoutePoint(CGimBase(solution->FindElement(located->element.GetNode())), located->hitPoint)) {
+        SelectionSetManager::GetManager().AddElement(*model, located->element);
         AddPoint(*point);
-    return point.has_value();
+    }
 }
 
 void CCruiseTool::AddPoint(const GeoPoint& point)

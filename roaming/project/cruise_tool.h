@@ -33,9 +33,6 @@ signals:
     void FlightEnded();
     void Ended();
 
-protected:
-    bool _OnPostLocate(const ElementRef& element, const osg::Vec3d& hitPoint) override;
-
 private:
     void AddPoint(const osgEarth::GeoPoint& point);
 

@@ -255,6 +255,51 @@ TEST_F(Roaming, FliesAlongPickedTowers)
     ExpectNothingLeft();
 }
 
+/// The vertices of a model in the world, in their order.
+std::vector<osg::Vec3d> WorldVertices(osg::Node& model)
+{
+    struct Visitor : osg::NodeVisitor
+    {
+        Visitor() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+        void apply(osg::Geometry& geometry) override
+        {
+            const osg::Matrixd toWorld = osg::computeLocalToWorld(getNodePath());
+            if (const auto* vertices = dynamic_cast<const osg::Vec3Array*>(geometry.getVertexArray()))
+                for (const osg::Vec3d vertex : *vertices)
+                    points.push_back(vertex * toWorld);
+        }
+        std::vector<osg::Vec3d> points;
+    } visitor;
+    model.accept(visitor);
+    return visitor.points;
+}
+
+TEST_F(Roaming, AClickOnAWireInFrontOfATowerAddsNoPoint)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenProjectRoaming();
+    Press(*dialog, "pick");
+    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder(Root());
+    const CGimWirePackage wire = CGimCommonTools::GetWireBy2Tower(towers[1], towers[2]).front();
+    std::vector<osg::Vec3d> span = WorldVertices(*GetKNodeOsgNode(wire.GetSubDevice(0).get()));
+    const osg::Vec3d tower = CGISCommonTool::GetModelsBound({GetKNodeOsgNode(towers[2].GetTower().get())}).center();
+    if ((span.front() - tower).length() < (span.back() - tower).length())
+        std::ranges::reverse(span);
+
+    // From beside the span the tower stands right behind a point of the wire.
+    const osg::Vec3d onWire = span[span.size() * 7 / 8];
+    const GeoPoint place = GeoPoint::fromWorld(onWire);
+    const osg::Vec3d ahead = osg::Matrixd::transform3x3(place.createLocalToWorld(), tower - onWire);
+    const double heading = osg::RadiansToDegrees(std::atan2(ahead.x(), ahead.y()));
+    const double pitch = osg::RadiansToDegrees(std::atan2(ahead.z(), std::hypot(ahead.x(), ahead.y())));
+    CGISCommonTool::LocateViewPoint(place.vec3d(), heading, pitch, 40);
+    QTest::mouseClick(&View(), Qt::LeftButton);
+    EXPECT_THAT(PickedPoints(), testing::IsEmpty());
+
+    ClickOnTower(3);
+    EXPECT_EQ(PickedPoints(), Route{Tower(3)});
+}
+
 TEST_F(Roaming, FliesThroughASubstationUntilAnotherToolTakesOver)
 {
     app.OpenProject(MakeSampleSubstation());

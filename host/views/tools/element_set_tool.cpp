@@ -14,8 +14,10 @@ void CElementSetTool::_OnDataButton(const ButtonEvent& event)
     if (!model)
         return;
     SelectionSetManager::GetManager().EmptyAll(model);
-    if (const auto element = Locate(*model, event))
-        SelectionSetManager::GetManager().AddElement(*model, *element);
+    const auto located =
+        Locate(*model, event, [this](const Located& found) { return _OnPostLocate(found.element, found.hitPoint); });
+    if (located)
+        SelectionSetManager::GetManager().AddElement(*model, located->element);
 }
 
 void CElementSetTool::_OnResetButton(const ButtonEvent&)
@@ -28,13 +30,20 @@ bool CElementSetTool::_OnPostLocate(const ElementRef&, const osg::Vec3d&)
     return true;
 }
 
-std::optional<ElementRef> CElementSetTool::Locate(const DesignModel& model, const ButtonEvent& event)
+std::optional<CElementSetTool::Located> CElementSetTool::LocateFirst(const DesignModel& model, const ButtonEvent& event)
+{
+    return Locate(model, event, [](const Located&) { return true; });
+}
+
+std::optional<CElementSetTool::Located> CElementSetTool::Locate(const DesignModel& model, const ButtonEvent& event,
+                                                                const std::function<bool(const Located&)>& accepts)
 {
     for (const double tolerance : kTolerances) {
         for (const auto& hit : event.viewPort.GetIntersectorList(event.point, tolerance)) {
-            const auto element = model.FindElement(hit.nodePath);
-            if (element && _OnPostLocate(*element, hit.worldPoint))
-                return element;
+            if (const auto element = model.FindElement(hit.nodePath)) {
+                if (Located found{*element, hit.worldPoint}; accepts(found))
+                    return found;
+            }
         }
     }
     return std::nullopt;
