@@ -11,7 +11,6 @@ namespace {
 
 using Event = osgGA::GUIEventAdapter;
 
-constexpr double kMinRange = 0.1;
 constexpr double kMaxRange = 3e7;
 constexpr double kNearShareOfRange = 0.02;
 constexpr double kFarPlane = 1e8;
@@ -19,6 +18,7 @@ constexpr double kDegreesPerPixel = 0.25;
 constexpr double kZoomPerNotch = 0.8;
 constexpr double kZoomPickTolerance = 3;
 constexpr double kFlattestPan = 0.3; // near the horizon a pixel covers endless ground
+constexpr std::chrono::duration<double> kGoToTime(1.0);
 
 osg::Vec3d Axis(const osg::Matrixd& frame, int row)
 {
@@ -50,8 +50,9 @@ void EarthManipulator::setViewpoint(const Viewpoint& viewpoint)
         return;
     m_viewpoint = viewpoint;
     m_viewpoint.pitch = std::clamp(viewpoint.pitch, -90.0, m_settings.maxPitch);
-    m_viewpoint.range = std::clamp(viewpoint.range, kMinRange, kMaxRange);
+    m_viewpoint.range = std::clamp(viewpoint.range, m_settings.minRange, kMaxRange);
     m_zoomTarget.reset();
+    m_transition.reset();
 }
 
 osg::Matrixd EarthManipulator::getMatrix() const
@@ -84,7 +85,9 @@ void EarthManipulator::updateCamera(osg::Camera& camera)
 
 bool EarthManipulator::handle(const Event& event, osgGA::GUIActionAdapter& action)
 {
-    if (event.getHandled() || !(event.getEventType() & (Event::PUSH | Event::DRAG | Event::SCROLL)))
+    if (event.getEventType() == Event::FRAME)
+        advanceTransition(action);
+    if (event.getHandled() || !(event.getEventType() & (Event::PUSH | Event::RELEASE | Event::DRAG | Event::SCROLL)))
         return false;
 
     osg::Camera& camera = *action.asView()->getCamera();
@@ -93,11 +96,55 @@ bool EarthManipulator::handle(const Event& event, osgGA::GUIActionAdapter& actio
     if (moved.length2() > 0)
         m_zoomTarget.reset();
 
-    if (event.getEventType() == Event::DRAG)
+    switch (event.getEventType()) {
+    case Event::PUSH:
+        m_clicking = true;
+        break;
+    case Event::RELEASE:
+        if (std::exchange(m_clicking, false) && m_settings.shiftClickGoesThere &&
+            event.getButton() == Event::LEFT_MOUSE_BUTTON && (event.getModKeyMask() & Event::MODKEY_SHIFT)) {
+            goTo(cursor, camera);
+            action.requestRedraw();
+        }
+        break;
+    case Event::DRAG:
+        m_clicking = false;
+        m_transition.reset();
         drag(event.getButtonMask(), moved, camera);
-    else if (event.getEventType() == Event::SCROLL)
+        break;
+    default:
+        m_transition.reset();
         zoom(std::pow(kZoomPerNotch, event.getScrollingDeltaY()), cursor, camera);
+    }
     return true;
+}
+
+// Like a thrown ball: the farther the way, the higher the camera rises in between.
+void EarthManipulator::goTo(const osg::Vec2d& cursor, osg::Camera& camera)
+{
+    Viewpoint from = getViewpoint();
+    from.node = nullptr;
+    Viewpoint to = from;
+    to.focalPoint = GeoPoint::fromWorld(findPointUnder(cursor, camera));
+    m_viewpoint = from;
+    m_zoomTarget.reset();
+    m_transition = {from, to, Clock::now(), (to.focalPoint.toWorld() - from.focalPoint.toWorld()).length()};
+}
+
+void EarthManipulator::advanceTransition(osgGA::GUIActionAdapter& action)
+{
+    if (!m_transition)
+        return;
+    const double time = std::min((Clock::now() - m_transition->start) / kGoToTime, 1.0);
+    const double share = time * time * (3 - 2 * time); // starts and ends gently
+    const Viewpoint& from = m_transition->from;
+    const Viewpoint& to = m_transition->to;
+    m_viewpoint.focalPoint = GeoPoint(from.focalPoint.vec3d() * (1 - share) + to.focalPoint.vec3d() * share);
+    m_viewpoint.range = from.range * (1 - share) + to.range * share + m_transition->rise * 4 * share * (1 - share);
+    if (time < 1)
+        action.requestRedraw();
+    else
+        m_transition.reset();
 }
 
 void EarthManipulator::drag(int buttons, const osg::Vec2d& pixels, const osg::Camera& camera)
@@ -136,7 +183,7 @@ void EarthManipulator::moveFocalPoint(const osg::Vec3d& worldOffset)
 
 void EarthManipulator::zoom(double factor, const osg::Vec2d& cursor, osg::Camera& camera)
 {
-    const double range = std::clamp(m_viewpoint.range * factor, kMinRange, kMaxRange);
+    const double range = std::clamp(m_viewpoint.range * factor, m_settings.minRange, kMaxRange);
     if (!m_viewpoint.node.valid()) {
         if (!m_zoomTarget)
             m_zoomTarget = findPointUnder(cursor, camera);

@@ -59,6 +59,13 @@ int ButtonMask(Qt::MouseButtons buttons)
            (buttons & Qt::RightButton ? Event::RIGHT_MOUSE_BUTTON : 0);
 }
 
+int ModKeyMask(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? Event::MODKEY_SHIFT : 0) |
+           (modifiers & Qt::ControlModifier ? Event::MODKEY_CTRL : 0) |
+           (modifiers & Qt::AltModifier ? Event::MODKEY_ALT : 0);
+}
+
 } // namespace
 
 COsgViewPort::COsgViewPort(QWidget* parent) : QOpenGLWidget(parent), m_viewer(new CWidgetViewer(*this))
@@ -187,6 +194,7 @@ Event& COsgViewPort::Forward(Event::EventType type, const QSinglePointEvent& eve
     forwarded->setY(float(point.y()));
     forwarded->setButton(ButtonMask(event.button()));
     forwarded->setButtonMask(ButtonMask(event.buttons()));
+    forwarded->setModKeyMask(ModKeyMask(event.modifiers()));
     queue.addEvent(forwarded);
     update();
     return *forwarded;

@@ -8,7 +8,9 @@ using osgEarth::Util::EarthManipulator;
 
 namespace {
 
-constexpr EarthManipulator::Settings kFollowing{.maxPitch = -13, .panBreaksTether = false};
+// Panning would only pull at the avatar; a click with shift goes elsewhere and looks on from there.
+constexpr EarthManipulator::Settings kFollowing{
+    .maxPitch = -13, .minRange = 0.1, .panBreaksTether = false, .shiftClickGoesThere = true};
 
 osg::ref_ptr<osg::Node> ReadAvatarModel()
 {

@@ -10,6 +10,8 @@
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -153,6 +155,52 @@ TEST_F(Roaming, FliesAlongALineFromTowerToTower)
     dialog->close();
     ExpectNothingLeft();
     EXPECT_EQ(COperatorManager::GetInst().GetActiveTool(), CSelToolManager::Instance().GetDefaultTool());
+}
+
+TEST_F(Roaming, InFlightAShiftClickGoesThereInAnArcAndLeavesTheAvatar)
+{
+    app.OpenProject(MakeSampleLine());
+    OpenLineRoaming();
+    ChooseTowers("N2", "N11");
+    Press(*dialog, "startPause");
+    const QPoint aside = View().rect().center() + QPoint(200, 60);
+    const osgEarth::Viewpoint following = Seen();
+    const auto frameNumber = [] { return View().GetView()->getFrameStamp()->getFrameNumber(); };
+    const unsigned beforeClicks = frameNumber();
+    QTest::mouseDClick(&View(), Qt::LeftButton, {}, aside);
+    EXPECT_TRUE(Eventually([&] { return frameNumber() > beforeClicks + 2; }));
+    EXPECT_TRUE(Seen().node.valid());
+    EXPECT_EQ(std::tuple(Seen().heading, Seen().pitch, Seen().range),
+              std::tuple(following.heading, following.pitch, following.range));
+
+    const GeoPoint avatar = Seen().focalPoint;
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::ShiftModifier, aside);
+    double highest = 0;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(Eventually([&] {
+        highest = std::max(highest, Seen().range);
+        return clock.elapsed() > 1500;
+    }));
+    EXPECT_FALSE(Seen().node.valid());
+    EXPECT_GT(MetresFrom(avatar), 100);
+    EXPECT_NEAR(Seen().range, following.range, 1e-6);
+    EXPECT_GT(highest, following.range + 50) << "the camera rises on its way";
+    SaveScreenshot(app.Frame(), "line-flight-gone-aside");
+
+    const GeoPoint landed = Seen().focalPoint;
+    const QPoint start = View().rect().center();
+    QTest::mousePress(&View(), Qt::LeftButton, Qt::ShiftModifier, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(80, 0), View().mapToGlobal(start + QPoint(80, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&View(), &move);
+    QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ShiftModifier, start + QPoint(80, 0));
+    EXPECT_TRUE(Eventually([&] { return osgEarth::GeoMath::distance(landed, Seen().focalPoint) > 10; }))
+        << "the earth moves with the drag";
+
+    QWheelEvent wheel(start, View().mapToGlobal(start), {}, {0, 120 * 60}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&View(), &wheel);
+    EXPECT_TRUE(Eventually([] { return Seen().range == 0.1; }));
 }
 
 TEST_F(Roaming, AnotherChoiceEndsThePausedFlight)
