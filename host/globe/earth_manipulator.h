@@ -18,8 +18,8 @@ public:
     struct Settings
     {
         double maxPitch = 45;
-        double minRange = 0.1;           ///< metres
-        bool panBreaksTether = true;     ///< otherwise there is no panning while a node is followed
+        double minRange = 0.1;            ///< metres
+        bool panBreaksTether = true;      ///< otherwise there is no panning while a node is followed
         bool shiftClickGoesThere = false; ///< in an arc, to the point under the cursor, letting go of a followed node
     };
 

@@ -74,7 +74,8 @@ void CCruiseTool::_OnDataButton(const ButtonEvent& event)
     const auto located = LocateFirst(*model, event);
     if (!located)
         return;
-    if (const auto point = GetRoutePoint(CGimBase(solution->FindElement(located->element.GetNode())), located->hitPoint)) {
+    if (const auto point =
+            GetRoutePoint(CGimBase(solution->FindElement(located->element.GetNode())), located->hitPoint)) {
         SelectionSetManager::GetManager().AddElement(*model, located->element);
         AddPoint(*point);
     }

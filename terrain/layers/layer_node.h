@@ -18,8 +18,8 @@ inline const CString kName = u"LayerName"_s;
 inline const CString kShow = u"ShowLayer"_s;
 inline const CString kPath = u"LayerPath"_s; ///< of a fitted package, that of the layer added last
 inline const CString kFilteredOut = u"HideNode"_s;
-inline const CString kIsElevation = u"IsElevation"_s;  ///< of a layer
-inline const CString kLocatePoint = u"LocalPoint"_s; ///< longitude, latitude and viewing range
+inline const CString kIsElevation = u"IsElevation"_s; ///< of a layer
+inline const CString kLocatePoint = u"LocalPoint"_s;  ///< longitude, latitude and viewing range
 } // namespace layer_key
 
 /// A fitted raster is named by its package and one of these, which are equally long.

@@ -185,7 +185,8 @@ TEST_F(Earthwork, TheSampleLineCountsEachFoundationOnceAndClosesWithTheDialogOpe
     }
     const QFontMetricsF font(Dialog().font());
     const double letterWidth = font.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
-    EXPECT_NEAR(double(Dialog().width()) / Dialog().height(), (490 * letterWidth / 4) / (252 * font.height() / 8), 0.05);
+    EXPECT_NEAR(double(Dialog().width()) / Dialog().height(), (490 * letterWidth / 4) / (252 * font.height() / 8),
+                0.05);
     const QRect statistics = Find(Dialog(), "statistics").geometry();
     const QRect sums = Find(Dialog(), "export").geometry();
     EXPECT_GT(std::min(statistics.top(), sums.top()), list.bottom());

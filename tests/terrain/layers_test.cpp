@@ -129,7 +129,8 @@ TEST_F(TerrainLayers, AUsersOwnRastersSurviveAFitAndCoverIt)
                                           "X_高程 X_高程.tif 高程", "X_影像 X_影像.tif 影像"));
     CellData eye;
     Layers().GetItem(0)->GetCellData({kActionColumn}, eye);
-    EXPECT_EQ(std::pair(eye.check, eye.image), std::pair(std::optional<Qt::CheckState>(), 0)) << "an eye, as in the model tree";
+    EXPECT_EQ(std::pair(eye.check, eye.image), std::pair(std::optional<Qt::CheckState>(), 0))
+        << "an eye, as in the model tree";
     Tick(Layers(), "Abc");
     EXPECT_NEAR(Ground(), 400, 0.01);
     SaveScreenshot(app.Frame(), "terrain-pane");
