@@ -1,5 +1,6 @@
 // The view tool of project roaming. In pick mode a click on a tower, or on a substation's equipment or buildings, adds
-// a point to the route. It can be steered from its installation until it has sent Ended.
+// a point to the route; a click that meets something else first adds none. It can be steered from its installation
+// until it has sent Ended.
 #pragma once
 
 #include "host/views/tools/element_set_tool.h"
