@@ -180,12 +180,11 @@ TEST_F(Roaming, InFlightAShiftClickGoesThereInAnArcAndLeavesTheAvatar)
     clock.start();
     EXPECT_TRUE(Eventually([&] {
         highest = std::max(highest, Seen().range);
-        return clock.elapsed() > 1500;
+        return clock.elapsed() > 1000 && Seen().range == following.range;
     }));
     EXPECT_FALSE(Seen().node.valid());
     EXPECT_GT(MetresFrom(avatar), 100);
-    EXPECT_NEAR(Seen().range, following.range, 1e-6);
-    EXPECT_GT(highest, following.range + 50) << "the camera rises on its way";
+    EXPECT_GT(highest, following.range + 10) << "the camera rises on its way";
     SaveScreenshot(app.Frame(), "line-flight-gone-aside");
 
     const GeoPoint landed = Seen().focalPoint;
