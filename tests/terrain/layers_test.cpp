@@ -29,7 +29,7 @@ protected:
         for (int row = 0; row < rows.size(); ++row) {
             CellData cell;
             tree.GetItem(row)->GetCellData({kActionColumn}, cell);
-            if (const int state = cell.check.value_or(Qt::CheckState(cell.image)); state >= 0)
+            if (const int state = cell.check ? int(*cell.check) : cell.image; state >= 0)
                 rows[row].prepend(QLatin1Char("-~+"[state]));
         }
         return rows;
