@@ -35,6 +35,11 @@ IOsgViewPort& AddGlobeView(CMainFrame& frame)
 toolkit::Status CApplication::Prepare(const CString& startPath)
 {
     ApplyApplicationLook();
+    return UseStartPath(startPath);
+}
+
+toolkit::Status CApplication::UseStartPath(const CString& startPath)
+{
     CPathConfig::SetAppStartPath(startPath);
     RegisterHostServices();
     return toolkit::FillStartPath(toolkit::ShippedInstallationPath(), CPathConfig::GetAppStartPath());

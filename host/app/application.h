@@ -13,8 +13,11 @@ class CMainFrame;
 class CApplication
 {
 public:
-    /// What a process does once it has its QApplication: it fills the start path and registers the host's services.
+    /// What a process does once it has its QApplication: it sets the look of the windows and uses the start path.
     static toolkit::Status Prepare(const CString& startPath);
+    /// Fills the start path and registers the host's services anew, which then know only that start path. No thread of
+    /// the host may be running.
+    static toolkit::Status UseStartPath(const CString& startPath);
 
     CApplication();
     ~CApplication();

@@ -6,6 +6,13 @@ void CObjectFactory::Register(const CString& name, std::unique_ptr<IObjectCreato
     m_creators[name] = std::move(creator);
 }
 
+void CObjectFactory::RenewSingles()
+{
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& [name, creator] : m_creators)
+        creator->Renew();
+}
+
 IExtendObject* CObjectFactory::Create(const CString& name) const
 {
     const std::scoped_lock lock(m_mutex);

@@ -30,6 +30,8 @@ class IObjectCreator
 public:
     virtual ~IObjectCreator() = default;
     virtual IExtendObject* CreateObject() = 0;
+    /// Forgets the instance that it handed out, if it keeps one.
+    virtual void Renew() {}
 };
 
 /// Hands out the same instance every time.
@@ -39,12 +41,14 @@ class ObjectSingleCreatorProxy final : public IObjectCreator
 public:
     IExtendObject* CreateObject() override
     {
-        m_instance.SetCreated();
-        return &m_instance;
+        m_instance->SetCreated();
+        return m_instance.get();
     }
 
+    void Renew() override { m_instance = std::make_unique<Object>(); }
+
 private:
-    Object m_instance;
+    std::unique_ptr<Object> m_instance = std::make_unique<Object>();
 };
 
 class CObjectFactory
@@ -58,6 +62,10 @@ public:
     {
         Register(name, std::make_unique<ObjectSingleCreatorProxy<Object>>());
     }
+
+    /// Replaces every instance that is handed out again and again by a new one, as a new process would have it. Nobody
+    /// may still hold one.
+    void RenewSingles();
 
     /// Null for an unknown name or another interface. Any thread may ask.
     template <class Interface = IExtendObject>

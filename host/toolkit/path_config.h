@@ -6,7 +6,7 @@
 class CPathConfig
 {
 public:
-    /// Called once, before any thread starts.
+    /// Called before any thread starts, and again only while none runs.
     static void SetAppStartPath(const CString& folder);
 
     static CString GetAppStartPath();

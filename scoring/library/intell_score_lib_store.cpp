@@ -137,6 +137,14 @@ CString CIntellScoreLibStore::GetFolder(ScoreLibrary kind)
     return CPathConfig::GetResourceLibraryPath() + GetKindName(kind) + u"库/"_s;
 }
 
+void CIntellScoreLibStore::Forget()
+{
+    for (Library& library : m_libraries) {
+        library.root.RemoveAllNode();
+        library.loadedFiles.clear();
+    }
+}
+
 Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
 {
     Library& library = GetLibrary(kind);

@@ -24,6 +24,9 @@ public:
     /// Its children are the catalogues, the standard template first.
     KNode& GetRoot(ScoreLibrary kind) { return GetLibrary(kind).root; }
 
+    /// Empties both libraries, as the program finds them at its start.
+    void Forget();
+
     /// Replaces the catalogues by the folder's. A failure names the files that were left out; the others are loaded.
     toolkit::Status Reload(ScoreLibrary kind);
 
