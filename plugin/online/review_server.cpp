@@ -59,7 +59,8 @@ std::vector<ServerProject> ReadProjects(ServerDialect dialect, const json& solut
     std::vector<ServerProject> projects;
     int position = 0;
     for (const json& element : OptionalArray(solution, isKQ ? "singleProjects" : "projects")) {
-        if (element.empty())
+        // A refused name is passed over like an empty element, without a number; a missing key still takes one.
+        if (element.empty() || (element.contains("name") && !toolkit::IsPlainName(Text(element, "name"))))
             continue;
         ++position;
         if (!isKQ && !(element.contains("name") && element.contains("prjType") && element.contains("id")))
@@ -67,8 +68,7 @@ std::vector<ServerProject> ReadProjects(ServerDialect dialect, const json& solut
         CString type = Text(element, isKQ ? "type" : "prjType");
         if (!isKQ)
             type = type == u"变电" ? project_type::kNewSubstation : project_type::kOverheadLine;
-        if (const CString name = Text(element, "name"); toolkit::IsPlainName(name))
-            projects.push_back({position, name, Text(element, "id"), type});
+        projects.push_back({position, Text(element, "name"), Text(element, "id"), type});
     }
     return projects;
 }

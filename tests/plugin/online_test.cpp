@@ -151,15 +151,16 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     AnswerProjects(R"({"content":[
         {"name":"N","id":"7","version":"v1","spec":"电气:一次,二次;坏","projects":[{"name":"P","id":"p"},
             {"name":"Q","id":"q","prjType":"变电"},{"name":"R","id":"r","prjType":"变电扩建工程"}]},
-        {"name":"..","id":"5"}, {"name":"N","id":"8","version":"v2"}]})");
+        {"name":"..","id":"5"}, {"name":"N","id":"8","version":"v2","projects":[{"name":"a/b","id":"z","prjType":""},
+            {"name":"S","id":"s","prjType":""}]}]})");
     server.Answer("mainids=q", {R"({"success":true,"content":[{"files":[{"name":"m.GIM","id":"1"},
         {"name":"d.pdf","id":"2"},{"name":"../x","id":"1"},{"name":"no id"}]}]})"});
     server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"cut.pdf","id":"3"}]}]})"});
     server.Answer("fileid=3", {"0123456789", Fault::ClosesHalfWay});
 
     const AppDriver app(LoggingIn());
-    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "1 N"));
-    EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N"));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "3.1 S", "1 N"));
+    EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N", "S"));
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/Q/m.GIM", "N-1/Q/设计资料/d.pdf"));
     EXPECT_EQ(CProjectList::Load().Root().GetChild(0)->GetChild(1)->GetAttribute("ProjectType"), "架空线路工程");
     EXPECT_THAT(CAppStartDataTool::Instance().GetReviewSpecias("7", "电气"), ElementsAre("一次", "二次"));
