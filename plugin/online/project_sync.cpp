@@ -39,14 +39,35 @@ void ParseReviewSpecias(ServerDialect dialect, const ServerSolution& solution)
                 CAppStartDataTool::Instance().SetReviewSpecias(solution.id, value, parts[0]);
 }
 
-// Gives the entry a folder that none of its siblings has: N, N-1, N-1-2 …
-void ResolveProFileNameClash(CXmlElement& entry)
+// Gives the entry a folder that none of its siblings holds and that is not on disk yet, unless it is the one that the
+// entry had before: N, N-1, N-1-2 … A folder on disk may hold the files of an entry that has left the list.
+void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = {})
 {
-    const auto holdsFolder = [&](const CXmlElement* sibling) {
-        return sibling != &entry && sibling->GetAttribute(kFolderName) == entry.GetAttribute(kFolderName);
+    const auto isTaken = [&] {
+        const CString name = entry.GetAttribute(kFolderName);
+        const auto holds = [&](const CXmlElement* sibling) {
+            return sibling != &entry && sibling->GetAttribute(kFolderName) == name;
+        };
+        return std::ranges::any_of(entry.GetParent()->GetChildren(), holds) ||
+               (name != ownFolderName && QFileInfo::exists(GetProjectFolder(entry)));
     };
-    for (int counter = 1; std::ranges::any_of(entry.GetParent()->GetChildren(), holdsFolder); ++counter)
+    for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));
+}
+
+const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
+{
+    const auto children = parent.GetChildren();
+    const auto found = std::ranges::find(children, id, [](const CXmlElement* child) { return child->GetAttribute(kId); });
+    return found == children.end() ? nullptr : *found;
+}
+
+/// The folder name that an entry of the same id had under the same name; the reviewer's own records lie in it.
+CString KeptFolderName(const CXmlElement* earlier, const CString& name)
+{
+    return earlier && earlier->GetAttribute(kName) == name && !GetProjectFolder(*earlier).isEmpty()
+               ? earlier->GetAttribute(kFolderName)
+               : CString();
 }
 
 std::unique_ptr<CXmlElement> TakeOnlineEntry(CXmlElement& root, const std::function<bool(const CXmlElement&)>& matches)
@@ -80,24 +101,28 @@ CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& s
     const auto earlier = TakeOnlineEntry(root, [&](const CXmlElement& entry) {
         return entry.GetIndex() >= index && entry.GetAttribute(kId) == solution.id;
     });
-    // The reviewer's own records lie in the folder, so a solution keeps the one that it had.
-    const bool keepsFolder =
-        earlier && earlier->GetAttribute(kName) == solution.name && !GetProjectFolder(*earlier).isEmpty();
+    const CString keptFolder = KeptFolderName(earlier.get(), solution.name);
 
     CXmlElement& entry = *root.InsertChild(std::make_unique<CXmlElement>(kSolution), index);
     entry.SetAttribute(kNumber, CString::number(solution.position));
     entry.SetAttribute(kName, solution.name);
-    entry.SetAttribute(kFolderName, keepsFolder ? earlier->GetAttribute(kFolderName) : solution.name);
+    entry.SetAttribute(kFolderName, keptFolder.isEmpty() ? solution.name : keptFolder);
     entry.SetAttribute(kOnLine, u"1"_s);
     entry.SetAttribute(kId, solution.id);
     entry.SetAttribute(kVersion, {});
-    ResolveProFileNameClash(entry);
+    ResolveProFileNameClash(entry, keptFolder);
+    const bool keepsFolder = !keptFolder.isEmpty() && entry.GetAttribute(kFolderName) == keptFolder;
 
     for (const ServerProject& project : solution.projects) {
+        const CString keptProjectFolder =
+            keepsFolder ? KeptFolderName(FindChildWithId(*earlier, project.id), project.name) : CString();
+
         CXmlElement& child = AddProjectEntry(entry, project.name, project.type);
         child.SetAttribute(kNumber, u"%1.%2"_s.arg(solution.position).arg(project.position));
         child.SetAttribute(kId, project.id);
-        ResolveProFileNameClash(child);
+        if (!keptProjectFolder.isEmpty())
+            child.SetAttribute(kFolderName, keptProjectFolder);
+        ResolveProFileNameClash(child, keptProjectFolder);
     }
     return entry;
 }
@@ -137,8 +162,8 @@ void SyncProjectList(ServerDialect dialect)
     if (!reply)
         return;
 
-    const bool rebuildsList = dialect == ServerDialect::KQ && reply->complete;
-    const CProjectList list = rebuildsList ? CProjectList() : CProjectList::Load();
+    // The earlier entries hold their folders while the reply's solutions come in, also where KQ drops them after.
+    const CProjectList list = CProjectList::Load();
     if (reply->complete)
         PruneOnlineProjects(list.Root(), *reply);
 
@@ -147,9 +172,18 @@ void SyncProjectList(ServerDialect dialect)
         ParseReviewSpecias(dialect, solution);
         updates.push_back({&EnterSolution(list.Root(), int(updates.size()), solution), solution.version});
     }
-    if (dialect == ServerDialect::KQ && !updates.empty()) {
-        CSolutionSelectDlg(list.Root()).DoModal();
-        DropUnchosen(updates);
+    if (dialect == ServerDialect::KQ) {
+        // The user chooses among what the reply held; an incomplete reply takes nothing else from the list.
+        std::vector<std::unique_ptr<CXmlElement>> others;
+        while (list.Root().GetChildCount() > int(updates.size()))
+            others.push_back(list.Root().RemoveChild(list.Root().GetChild(int(updates.size()))));
+        if (!updates.empty()) {
+            CSolutionSelectDlg(list.Root()).DoModal();
+            DropUnchosen(updates);
+        }
+        if (!reply->complete)
+            for (auto& other : others)
+                list.Root().InsertChild(std::move(other));
     }
     list.Save();
     Download(updates, dialect);

@@ -72,6 +72,8 @@ class Online : public testing::Test
 protected:
     Online()
     {
+        // Folders left on disk by an earlier test would take names away from new online entries.
+        QDir(GetProjectsRoot()).removeRecursively();
         server.Answer("", {R"({"success":true,"content":null})"});
         server.Answer("pass=p", {kLoginReply});
     }
@@ -167,6 +169,23 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
+TEST_F(Online, ANewSolutionNeverStartsInTheFolderOfAnotherEntry)
+{
+    UseEdition("_XR");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="N" ProFileName="N" OnLine="0"/>
+                 <SolutionConfig ProNum="2" ProName="N" ProFileName="N-1" OnLine="1" Id="9"/>)");
+    WriteTestFile(GetProjectsRoot() + "N/mine.txt", "");
+    WriteTestFile(GetProjectsRoot() + "N-1/records.txt", "");
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"new"});
+
+    const AppDriver app(LoggingIn());
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1-2 v1", "1 N"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/records.txt", "N-1-2/a.pdf"));
+    EXPECT_THAT(TrashedNames(), IsEmpty());
+}
+
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
@@ -207,6 +226,9 @@ TEST_F(Online, ANewVersionReachesEveryProjectAndNamesakesAreToldApart)
 TEST_F(Online, KqTakesWhatTheUserChose)
 {
     UseEdition("_KQ");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="本地" ProFileName="本地" OnLine="0"/>
+                 <SolutionConfig ProNum="2" ProName="甲" ProFileName="甲" OnLine="1" Id="1"/>)");
+    WriteTestFile(GetProjectsRoot() + "甲/旧.doc", "");
     AnswerProjects(R"({"content":{"total":9,"result":[
         {"name":"甲","id":"1","singleProjects":[{"name":"P","type":"变电新建工程","id":"p"},{"name":"Q","type":"","id":"q"}]},
         {"name":"乙","id":"2","singleProjects":[{"name":"R","type":"","id":"r"}]}]}})");
@@ -227,10 +249,33 @@ TEST_F(Online, KqTakesWhatTheUserChose)
         });
     }));
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 甲", "1.1 P"));
-    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("甲/项目资料/s.doc", "甲/P/电气/a.dwg", "甲/P/设计资料/b.dwg"));
+    EXPECT_THAT(ProjectFiles(),
+                UnorderedElementsAre("甲/旧.doc", "甲/项目资料/s.doc", "甲/P/电气/a.dwg", "甲/P/设计资料/b.dwg"));
 
     app.OpenEntry("P");
     EXPECT_THAT(app.Frame().GetRibbonBar().GetShownCategories(), ElementsAre("变电二维评审"));
+}
+
+TEST_F(Online, KqChoosesOnlyAmongWhatAReadInPartHeld)
+{
+    UseEdition("_KQ");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="本地" ProFileName="本地" OnLine="0"/>
+                 <SolutionConfig ProNum="2" ProName="在线" ProFileName="在线" OnLine="1" Id="9"/>
+                 <SolutionConfig ProNum="3" ProName="旧" ProFileName="旧" OnLine="1" Id="8"/>)");
+    WriteTestFile(GetProjectsRoot() + "在线/mine.txt", "");
+    AnswerProjects(R"({"content":{"total":3,"result":[{"name":"甲","id":"1"},{"name":"在线","id":"9"},
+        {"name":"坏","id":5}]}})");
+
+    AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectMessage("数据解析错误！");
+        user.ExpectDialog("solutionSelect", [](QWidget& dialog) {
+            EXPECT_THAT(ColumnTexts(Find<CTreeListCtrl>(dialog, "projects"), "名称"), ElementsAre("甲", "在线"));
+            ClickCell(Find<CTreeListCtrl>(dialog, "projects"), 0, "选择");
+            Press(dialog, "ok");
+        });
+    }));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("2 在线", "1 本地", "3 旧"));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("在线/mine.txt"));
 }
 
 struct BadServer
