@@ -8,6 +8,7 @@
 #include "host/business/update_services.h"
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/toolkit/paths.h"
 #include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 
@@ -28,8 +29,14 @@ CString MakeReportPath(const IGim& item)
 
 void WriteReport(const IGim& item)
 {
+    // The old report is replaced only once the new one is complete, but whether it can be is known now.
+    const CString path = MakeReportPath(item);
+    if (!ReportFailure(review_output::CheckNotOpenElsewhere(path, toolkit::GetFileBaseName(path)),
+                       MessageIcon::Information))
+        return;
+
     ModalProgressInfo progress{.message = u"正在生成报告，请稍候..."_s, .value = 90};
-    CCreateReportThread2 thread({MakeReportPath(item), GetGimProjectType(&item)}, item);
+    CCreateReportThread2 thread({path, GetGimProjectType(&item)}, item);
     CProgressAgent::RunThread(thread, progress, [&] { thread.Cancel(); });
     if (!ReportFailure(thread.GetStatus()) || !thread.IsWritten())
         return;

@@ -5,7 +5,6 @@
 #include "check_ui/report/report_statistics.h"
 #include "host/office/docx/document.h"
 #include "host/toolkit/paths.h"
-#include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 
 using DOCXLIB::CDocument;
@@ -101,5 +100,5 @@ toolkit::Status CCreateReportThread2::GenerateReport()
 
     const toolkit::Status saved = document->Save(m_request.path);
     m_written = bool(saved);
-    return review_output::ExplainFailedSave(saved, m_request.path, toolkit::GetFileBaseName(m_request.path));
+    return saved;
 }

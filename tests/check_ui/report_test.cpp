@@ -5,6 +5,10 @@
 #include "host/office/docx/reader.h"
 #include "host/office/libre_office.h"
 
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
 namespace {
 
 using namespace row_key;
@@ -169,6 +173,34 @@ TEST_F(Report, TheDialogReportsOnItsCurrentPackage)
     path = GetGimItemDir(&Item()) + "评审记录/附件/b数据检查报告.docx";
     EXPECT_THAT(Paragraphs(), Contains("(3)模型完整性：共2项"));
     KeepForLookingAt("station-report");
+}
+
+TEST_F(Report, AnOpenOldReportIsToldBeforeTheWorkAndOtherFailuresGiveTheirReason)
+{
+    Open(MakeSampleSubstation());
+    SetModules(Item(), {Header});
+    // The command reports on the solution's first package.
+    path = GetGimItemDir(&Item()) + "评审记录/附件/" + GetGimItemBaseName(&Item()) + "数据检查报告.docx";
+    WriteTestFile(path, "old");
+    const QFileInfo report(path);
+    const CString lock = WriteTestFile(report.dir().filePath(".~lock." + report.fileName() + "#"), "");
+    RunCommand(report.completeBaseName() + "已打开！请关闭后重试！");
+    EXPECT_EQ(ReadTestFile(path), "old");
+    ASSERT_TRUE(QFile::remove(lock));
+
+    // Without a trash, the old report cannot be set aside.
+    const CString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QDir(trash).removeRecursively();
+    WriteTestFile(trash, "not a folder");
+    const auto restore = qScopeGuard([&] { QFile::remove(trash); });
+    app.ExpectDialog("", [](QWidget& box) {
+        const CString text = static_cast<QMessageBox&>(box).text();
+        EXPECT_TRUE(text.contains("回收站") && !text.contains("已打开")) << text.toStdString();
+        static_cast<QMessageBox&>(box).accept();
+    });
+    app.RunCommand("CMD_CHECKREPORT");
+    app.WaitUntilAnswered();
+    EXPECT_EQ(ReadTestFile(path), "old");
 }
 
 TEST_F(Report, AFailureOrACancelLeavesTheOldReport)
