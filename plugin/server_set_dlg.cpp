@@ -69,7 +69,7 @@ CServerSetDlg::CServerSetDlg() : CBaseDialog(u"serverSet"_s, u"服务器设置"_
 
 void CServerSetDlg::accept()
 {
-    if (ReportFailure(UseServer(m_address->text())))
+    if (ReportFailure(UseServer(m_address->text()), MessageIcon::Information))
         CBaseDialog::accept();
 }
 

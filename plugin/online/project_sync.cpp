@@ -58,7 +58,8 @@ void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = 
 const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
 {
     const auto children = parent.GetChildren();
-    const auto found = std::ranges::find(children, id, [](const CXmlElement* child) { return child->GetAttribute(kId); });
+    const auto found =
+        std::ranges::find(children, id, [](const CXmlElement* child) { return child->GetAttribute(kId); });
     return found == children.end() ? nullptr : *found;
 }
 

@@ -34,7 +34,7 @@ bool RunStep(const std::function<Status()>& step)
 {
     Status status;
     CProgressAgent::Run(u"正在导入资料，请稍候..."_s, [&] { status = step(); });
-    return ReportFailure(status);
+    return ReportFailure(status, MessageIcon::Information);
 }
 
 using Copy = std::function<Status(const CString& temporaryPath)>;
@@ -175,7 +175,8 @@ bool CDocumentImport::Refuses(const ArchiveEntry& entry)
         return false;
     const QTemporaryDir folder;
     const CString path = folder.filePath(GetFileLogicName(entry.name));
-    return !ReportFailure(ReplaceFile(path, entry.data)) || Refuses(OwnerOf(*destination), path);
+    return !ReportFailure(ReplaceFile(path, entry.data), MessageIcon::Information) ||
+           Refuses(OwnerOf(*destination), path);
 }
 
 // An archive that is unpacked into a solution can put a package straight into the folder of one of its projects.

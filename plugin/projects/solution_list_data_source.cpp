@@ -36,7 +36,8 @@ toolkit::Status Rename(CXmlElement& entry, const CString& name)
     entry.SetAttribute(kName, name);
     entry.SetAttribute(kFolderName, name);
     if (isProject)
-        ReportFailure(RenameQuestionDocument(GetProjectFolder(entry), toolkit::GetFileLogicName(folder)));
+        ReportFailure(RenameQuestionDocument(GetProjectFolder(entry), toolkit::GetFileLogicName(folder)),
+                      MessageIcon::Information);
     return {};
 }
 
@@ -64,5 +65,6 @@ std::unique_ptr<IListDataSource> CSolutionListDataSource::GetItem(int index)
 
 bool CSolutionListDataSource::SetCellText(const ListCell& cell, const CString& text)
 {
-    return cell.key == kEntryNameColumn && !text.isEmpty() && ReportFailure(Rename(m_element, TidyEntryName(text)));
+    return cell.key == kEntryNameColumn && !text.isEmpty() &&
+           ReportFailure(Rename(m_element, TidyEntryName(text)), MessageIcon::Information);
 }

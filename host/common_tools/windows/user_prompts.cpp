@@ -179,10 +179,10 @@ Answer AskYesNoCancel(const CString& text, const CString& caption)
     }
 }
 
-bool ReportFailure(const toolkit::Status& status)
+bool ReportFailure(const toolkit::Status& status, MessageIcon icon)
 {
     if (!status)
-        ShowMessage(status.Reason(), kPromptCaption, MessageIcon::Warning);
+        ShowMessage(status.Reason(), kPromptCaption, icon);
     return bool(status);
 }
 

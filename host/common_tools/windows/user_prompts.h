@@ -23,7 +23,7 @@ bool AskOkCancel(const CString& text, const CString& caption = kPromptCaption);
 Answer AskYesNoCancel(const CString& text, const CString& caption = kPromptCaption);
 
 /// Shows the reason of a failure. Answers whether the operation succeeded.
-bool ReportFailure(const toolkit::Status& status);
+bool ReportFailure(const toolkit::Status& status, MessageIcon icon = MessageIcon::Warning);
 
 struct FilePrompt
 {
