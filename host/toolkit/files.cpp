@@ -49,8 +49,26 @@ Result<CString> MoveToTrash(const CString& path)
     return pathInTrash;
 }
 
+bool HaveSameContent(const CString& one, const CString& other)
+{
+    QFile first(one);
+    QFile second(other);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    for (;;) {
+        const QByteArray chunk = first.read(kChunk);
+        if (chunk != second.read(kChunk))
+            return false;
+        if (chunk.isEmpty())
+            return first.error() == QFile::NoError && second.error() == QFile::NoError;
+    }
+}
+
 Status PutInPlace(const CString& temporary, const CString& path, OldFile oldFile)
 {
+    if (oldFile == OldFile::TrashUnlessSame && QFileInfo(path).isFile() && HaveSameContent(temporary, path))
+        return {};
     if (oldFile == OldFile::Discard || !Exists(path))
         return Rename(temporary, path) ? Status() : CannotWrite(path);
 

@@ -10,7 +10,9 @@ namespace toolkit {
 Result<QByteArray> ReadFile(const CString& path);
 
 /// What becomes of the file that is replaced. Only the program's own bookkeeping (settings, caches) is discarded.
-enum class OldFile { Trash, Discard };
+/// `TrashUnlessSame` leaves a file in place that already has the new content, so that fetching it again adds nothing to
+/// the trash.
+enum class OldFile { Trash, Discard, TrashUnlessSame };
 
 /// Writes beside `path`, moves an old file to the trash and renames the new one; missing folders are made. On failure
 /// the old file is untouched. `write` is given the temporary path, which has the extension of `path`.

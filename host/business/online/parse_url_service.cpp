@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 using namespace toolkit;
 
 namespace {
@@ -18,12 +20,6 @@ namespace {
 const CString kServiceName = u"ParseUrlService"_s;
 constexpr qint64 kLargestReply = 64 << 20;
 constexpr qint64 kLargestFile = qint64(4) << 30;
-
-struct Response
-{
-    QByteArray body;
-    CString fileName;
-};
 
 int TimeoutMilliseconds()
 {
@@ -46,67 +42,139 @@ Failure Describe(const QNetworkReply& reply)
     }
 }
 
-CString FileNameOf(const QNetworkReply& reply)
+const Failure kTooLarge{u"服务器的应答过大"_s};
+
+/// One GET request, whose body is taken in pieces as it arrives; the reply holds no more than a piece at a time.
+class Transfer
 {
-    static const QRegularExpression extended(uR"(filename\*=[^']*'[^']*'([^;]+))"_s);
-    static const QRegularExpression plain(uR"re(filename="?([^";]+))re"_s);
-    const CString disposition = DecodeText(reply.rawHeader("Content-Disposition"));
-    for (const QRegularExpression& form : {extended, plain})
-        if (const QRegularExpressionMatch match = form.match(disposition); match.hasMatch())
-            return QUrl::fromPercentEncoding(match.captured(1).trimmed().toUtf8());
-    return reply.url().fileName();
-}
+public:
+    explicit Transfer(const CString& address) : m_url(address)
+    {
+        if (m_url.scheme() != u"http" && m_url.scheme() != u"https")
+            return;
+        m_network.setTransferTimeout(TimeoutMilliseconds());
+        m_reply.reset(m_network.get(QNetworkRequest(m_url)));
+        m_reply->setReadBufferSize(kPiece);
+    }
 
-Result<Response> Request(const CString& address, qint64 sizeLimit)
-{
-    const QUrl url(address);
-    if (url.scheme() != u"http" && url.scheme() != u"https")
-        return Failure{u"服务器地址无效"_s};
+    /// Waits until the body begins or the reply ends. Fails when the server refused or could not be reached.
+    Status Start()
+    {
+        if (!m_reply)
+            return Failure{u"服务器地址无效"_s};
+        if (!m_reply->isFinished() && m_reply->bytesAvailable() == 0) {
+            QEventLoop loop;
+            QObject::connect(m_reply.get(), &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
+            QObject::connect(m_reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        return Outcome(false);
+    }
 
-    QNetworkAccessManager network;
-    network.setTransferTimeout(TimeoutMilliseconds());
-    QNetworkReply* reply = network.get(QNetworkRequest(url));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (reply->bytesAvailable() > sizeLimit)
-            loop.quit();
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    /// Hands every piece of the body to `take` until the reply ends; fails beyond `sizeLimit` bytes.
+    Status Receive(qint64 sizeLimit, const std::function<Status(QByteArrayView piece)>& take)
+    {
+        qint64 received = 0;
+        Status taken;
+        QEventLoop loop;
+        const auto drain = [&] {
+            while (taken && m_reply->bytesAvailable() > 0) {
+                const QByteArray piece = m_reply->read(kPiece);
+                taken = (received += piece.size()) > sizeLimit ? Status(kTooLarge) : take(piece);
+            }
+            if (!taken || m_reply->isFinished())
+                loop.quit();
+        };
+        QObject::connect(m_reply.get(), &QNetworkReply::readyRead, &loop, drain);
+        QObject::connect(m_reply.get(), &QNetworkReply::finished, &loop, drain);
+        drain();
+        if (taken && !m_reply->isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!taken)
+            return taken;
+        return Outcome(true);
+    }
 
-    if (!reply->isFinished() || reply->bytesAvailable() > sizeLimit)
-        return Failure{u"服务器的应答过大"_s};
-    if (reply->error() != QNetworkReply::NoError)
-        return Describe(*reply);
-    return Response{reply->readAll(), FileNameOf(*reply)};
-}
+    Result<QByteArray> ReceiveAll(qint64 sizeLimit)
+    {
+        QByteArray body;
+        const Status received = Receive(sizeLimit, [&](QByteArrayView piece) {
+            body.append(piece);
+            return Status();
+        });
+        return received ? Result<QByteArray>(std::move(body)) : received.Error();
+    }
+
+    /// The name that the server gives the file, or the last part of its address.
+    CString FileName() const
+    {
+        static const QRegularExpression extended(uR"(filename\*=[^']*'[^']*'([^;]+))"_s);
+        static const QRegularExpression plain(uR"re(filename="?([^";]+))re"_s);
+        const CString disposition = DecodeText(m_reply->rawHeader("Content-Disposition"));
+        for (const QRegularExpression& form : {extended, plain})
+            if (const QRegularExpressionMatch match = form.match(disposition); match.hasMatch())
+                return QUrl::fromPercentEncoding(match.captured(1).trimmed().toUtf8());
+        return m_reply->url().fileName();
+    }
+
+private:
+    static constexpr qint64 kPiece = 1 << 20;
+
+    Status Outcome(bool mustBeFinished) const
+    {
+        if (mustBeFinished && !m_reply->isFinished())
+            return Failure{u"服务器无响应"_s};
+        const bool failed = m_reply->error() != QNetworkReply::NoError ||
+                            m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300;
+        return failed ? Status(Describe(*m_reply)) : Status();
+    }
+
+    QUrl m_url;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<QNetworkReply> m_reply;
+};
 
 class CParseUrlService final : public IParseUrlService
 {
 public:
     Result<nlohmann::json> Fetch(const CString& url) override
     {
-        const Result<Response> response = Request(url, kLargestReply);
-        if (!response)
-            return response.Error();
-        auto reply = nlohmann::json::parse(response->body.cbegin(), response->body.cend(), nullptr, false);
+        Transfer transfer(url);
+        const Status started = transfer.Start();
+        if (!started)
+            return started.Error();
+        const Result<QByteArray> body = transfer.ReceiveAll(kLargestReply);
+        if (!body)
+            return body.Error();
+        auto reply = nlohmann::json::parse(body->cbegin(), body->cend(), nullptr, false);
         return reply.is_discarded() ? nlohmann::json() : std::move(reply);
     }
 
     Status Download(const CString& url, const CString& target) override
     {
-        const Result<Response> response = Request(url, kLargestFile);
-        if (!response)
-            return response.Error();
+        Transfer transfer(url);
+        if (const Status started = transfer.Start(); !started)
+            return started;
         const bool serverNamesFile = target.endsWith(u'/');
-        if (serverNamesFile && !IsPlainName(response->fileName))
+        const CString fileName = serverNamesFile ? transfer.FileName() : CString();
+        if (serverNamesFile && !IsPlainName(fileName))
             return Failure{u"服务器给出的文件名无效"_s};
 
-        // Every login downloads everything again, which must not fill the trash with copies.
-        const CString path = serverNamesFile ? target + response->fileName : target;
-        if (const Result<QByteArray> present = ReadFile(path); present && *present == response->body)
-            return {};
-        return ReplaceFile(path, response->body);
+        // The file grows on disk, not in memory. Every login downloads everything again, which must not fill the
+        // trash with copies.
+        const auto write = [&](const CString& temporary) -> Status {
+            const Failure cannotWrite{u"无法写入“%1”，请检查磁盘空间和访问权限！"_s.arg(temporary)};
+            QFile file(temporary);
+            if (!file.open(QIODevice::WriteOnly))
+                return cannotWrite;
+            const auto append = [&](QByteArrayView piece) {
+                return file.write(piece.data(), piece.size()) == piece.size() ? Status() : Status(cannotWrite);
+            };
+            if (Status received = transfer.Receive(kLargestFile, append); !received)
+                return received;
+            return file.flush() && fdatasync(file.handle()) == 0 ? Status() : Status(cannotWrite);
+        };
+        return ReplaceFileWith(serverNamesFile ? target + fileName : target, write, OldFile::TrashUnlessSame);
     }
 };
 

@@ -7,6 +7,7 @@
 using namespace toolkit;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(Paths, TakesEitherSeparatorApart)
 {
@@ -31,6 +32,18 @@ TEST(Files, ReplacingTrashesTheOldFile)
     EXPECT_EQ(ReadTestFile(folder + "报告.docx"), "new");
     EXPECT_THAT(TrashedNames(), Contains("报告.docx"));
     EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(folder + "报告.docx"));
+}
+
+TEST(Files, TheSameContentCanLeaveTheOldFileInPlace)
+{
+    const CString folder = NewTestFolder();
+    const CString file = WriteTestFile(folder + "同名.pdf", "same");
+    ASSERT_TRUE(Succeeds(ReplaceFile(file, "same", OldFile::TrashUnlessSame)));
+    EXPECT_THAT(TrashedNames(), Not(Contains("同名.pdf")));
+    ASSERT_TRUE(Succeeds(ReplaceFile(file, "samE", OldFile::TrashUnlessSame)));
+    EXPECT_THAT(TrashedNames(), Contains("同名.pdf"));
+    EXPECT_EQ(ReadTestFile(file), "samE");
+    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(file));
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldOne)
