@@ -28,13 +28,12 @@ private:
     std::stop_callback<std::function<void()>> m_onStop;
 };
 
-/// The unpacked package, shared by the four checks that walk it.
+/// The unpacked package, shared by the four checks that walk it side by side.
 struct CheckInput
 {
     GimRootType kind;
     const CheckRuleFiles& rules;
     GimEntry project; ///< project.cbm
-    ModelWalker& models;
     std::stop_token stop;
 };
 
@@ -47,8 +46,13 @@ protected:
     virtual CheckModules CheckSubstation(const CheckInput& input) = 0;
     virtual CheckModules CheckLine(const CheckInput& input) = 0;
 
+    /// The check's own, as it walks on a thread of its own; what one check found below a model never depends on
+    /// whether another check got there first.
+    ModelWalker& Models() { return m_models; }
+
 private:
     CheckModules Check() final;
 
     CheckInput m_input;
+    ModelWalker m_models;
 };

@@ -5,17 +5,12 @@
 #include "check_engine/model_color_task.h"
 #include "check_engine/model_entire_task.h"
 #include "check_engine/model_standard_task.h"
+#include "host/toolkit/parallel.h"
 #include "host/toolkit/paths.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-void RunTask(CCheckTask&& task, CheckModules& modules)
-{
-    task.Execute();
-    std::ranges::move(task.TakeModules(), std::back_inserter(modules));
-}
 
 /// Goes by the structure that the checks walk; a header can be wrong.
 GimRootType FindPackageKind(const GimEntry& project)
@@ -35,27 +30,34 @@ CDataCheckOperate::CDataCheckOperate(GimRootType kind, std::stop_token stop)
 {
 }
 
-CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath) const
+CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath, Walks walks) const
 {
     const toolkit::Status unpacked =
         CGimFileReader::DecompressGim(gimPath, {.isCancelled = [this] { return m_stop.stop_requested(); }});
     const auto release = qScopeGuard([] { CGimFileReader::SetPackage(nullptr); });
 
     CFile2KeyValueCache cache(m_stop);
-    ModelWalker models;
-    const CheckInput input{m_kind, m_rules, GimEntry(cache, GimFolder::Cbm, u"project.cbm"_s), models, m_stop};
+    const CheckInput input{m_kind, m_rules, GimEntry(cache, GimFolder::Cbm, u"project.cbm"_s), m_stop};
 
     CheckOutcome outcome{.packageKind = FindPackageKind(input.project)};
     const bool isOtherKind = outcome.packageKind != GimRootType::None && outcome.packageKind != m_kind;
-    RunTask(CHeadInfoTask(gimPath, m_stop), outcome.modules);
+    std::vector<std::unique_ptr<CCheckTask>> tasks;
+    tasks.push_back(std::make_unique<CHeadInfoTask>(gimPath, m_stop));
     if (!isOtherKind)
-        RunTask(CModelStandardTask(input), outcome.modules);
+        tasks.push_back(std::make_unique<CModelStandardTask>(input));
     // Without entries, or on the other kind's structure, these walks would find nothing to object to.
     if (unpacked && !isOtherKind) {
-        RunTask(CModelEntireTask(input), outcome.modules);
-        RunTask(CModelColorTask(input), outcome.modules);
-        RunTask(CModelAttriTask(input), outcome.modules);
+        tasks.push_back(std::make_unique<CModelEntireTask>(input));
+        tasks.push_back(std::make_unique<CModelColorTask>(input));
+        tasks.push_back(std::make_unique<CModelAttriTask>(input));
     }
+    const auto execute = [](const std::unique_ptr<CCheckTask>& task) { task->Execute(); };
+    if (walks == Walks::SideBySide)
+        toolkit::ForEachInParallel(tasks, execute);
+    else
+        std::ranges::for_each(tasks, execute);
+    for (const auto& task : tasks)
+        std::ranges::move(task->TakeModules(), std::back_inserter(outcome.modules));
     if (m_stop.stop_requested())
         return {};
 

@@ -1,5 +1,5 @@
-// Runs the five checks on one package after another. It needs no open project, so tools use it as the check thread
-// does.
+// Runs the five checks on one package after another, each package's checks side by side on the machine's cores. It
+// needs no open project, so tools use it as the check thread does.
 #pragma once
 
 #include "check_engine/check_result.h"
@@ -24,8 +24,14 @@ public:
     /// Reads the rule files of that kind.
     explicit CDataCheckOperate(GimRootType kind, std::stop_token stop = {});
 
-    /// Header, compliance, completeness, colours, attributes. One check runs at a time, as all use CGimFileReader.
-    CheckOutcome RunChecks(const CString& gimPath) const;
+    enum class Walks {
+        SideBySide,
+        OneAfterAnother, ///< on the calling thread, as on a machine of one core
+    };
+
+    /// Header, compliance, completeness, colours, attributes: the modules come in that order, however the checks ran.
+    /// One package is checked at a time, as all checks use CGimFileReader.
+    CheckOutcome RunChecks(const CString& gimPath, Walks walks = Walks::SideBySide) const;
 
 private:
     GimRootType m_kind;

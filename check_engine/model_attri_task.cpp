@@ -13,5 +13,5 @@ CheckModules CModelAttriTask::CheckLine(const CheckInput& input)
 {
     const auto& rules = input.rules.attributes;
     const auto line = FindTopFile(input.project);
-    return rules && line ? CheckLineAttributes(*line, *rules->GetRoot(), input.models) : CheckModules();
+    return rules && line ? CheckLineAttributes(*line, *rules->GetRoot(), Models()) : CheckModules();
 }

@@ -6,12 +6,11 @@
 CheckModules CModelColorTask::CheckSubstation(const CheckInput& input)
 {
     const auto station = FindTopFile(input.project);
-    return station ? OneModule(CheckModuleType::StationColor, CheckStationColors(*station, input.models))
-                   : CheckModules();
+    return station ? OneModule(CheckModuleType::StationColor, CheckStationColors(*station, Models())) : CheckModules();
 }
 
 CheckModules CModelColorTask::CheckLine(const CheckInput& input)
 {
     const auto line = FindTopFile(input.project);
-    return line ? CheckLineColors(*line, input.models) : CheckModules();
+    return line ? CheckLineColors(*line, Models()) : CheckModules();
 }

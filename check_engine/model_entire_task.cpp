@@ -170,7 +170,7 @@ CheckModules CModelEntireTask::CheckSubstation(const CheckInput& input)
     const auto station = FindTopFile(input.project);
     if (!station)
         return {};
-    MissingModels missing(input.models);
+    MissingModels missing(Models());
     WalkSubstationDevices(*station, [&](const GimEntry& device) { missing.CheckDevicePlacement(device); });
     return OneModule(CheckModuleType::Completeness, missing.TakeSortedRows());
 }
@@ -180,7 +180,7 @@ CheckModules CModelEntireTask::CheckLine(const CheckInput& input)
     const auto line = FindTopFile(input.project);
     if (!line)
         return {};
-    MissingModels missing(input.models);
+    MissingModels missing(Models());
     for (const GimEntry& section : line->Children(entry_list::kSections)) {
         for (const GimEntry& strainSection : section.Children(entry_list::kStrainSections)) {
             for (const GimEntry& group : strainSection.Children(entry_list::kGroups))

@@ -10,10 +10,12 @@ namespace {
 
 using SharedTable = std::shared_ptr<const KeyValueTable>;
 
-SharedTable Parse(const CString& path, FamKeys keys)
+SharedTable Parse(const CFile2KeyValueCache::File& file, FamKeys keys)
 {
-    return std::make_shared<const KeyValueTable>(
-        toolkit::HasExtension(path, u".fam") ? CGimFileReader::ReadFam(path, keys) : CGimFileReader::File2Map(path));
+    const QByteArrayView bytes = file.bytes ? QByteArrayView(*file.bytes) : QByteArrayView();
+    return std::make_shared<const KeyValueTable>(toolkit::HasExtension(file.path, u".fam")
+                                                     ? qmr::gim::ReadFamilyTable(bytes, keys)
+                                                     : qmr::gim::ReadKeyValueTable(bytes));
 }
 
 /// Of two keys that become one, the later wins. Most maps need no change and are shared.
@@ -35,37 +37,61 @@ CString NormaliseFamilyKey(CString key)
 }
 
 CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
-    : m_folders{Folder{CGimFileReader::GetCBMDir()}, Folder{CGimFileReader::GetDEVDir()},
-                Folder{CGimFileReader::GetPHMDir()}, Folder{CGimFileReader::GetMODDir()}},
-      m_stop(std::move(stop))
+    : m_package(CGimFileReader::GetPackage()), m_stop(std::move(stop))
 {
-    m_folders[size_t(GimFolder::Cbm)].files.reserve(CGimFileReader::GetDepData().size());
+    for (size_t index = 0; index < m_folders.size(); ++index) {
+        Folder& folder = m_folders[index];
+        folder.path = m_package->GetFolder(GimFolder(index));
+        // Asked for wherever a key is absent.
+        folder.entries.try_emplace(CString(), GimFolder(index), CString(), folder.path + u'\\', nullptr);
+    }
+    for (const auto& [path, bytes] : m_package->GetEntries()) {
+        const qsizetype separator = path.indexOf(u'\\');
+        for (size_t index = 0; index < m_folders.size(); ++index) {
+            Folder& folder = m_folders[index];
+            if (separator == folder.path.size() && path.startsWith(folder.path)) {
+                const CString name = path.sliced(separator + 1);
+                folder.entries.try_emplace(name, GimFolder(index), name, path, &bytes);
+                break;
+            }
+        }
+    }
 }
 
 CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const CString& name)
 {
-    auto& [path, files] = m_folders[size_t(folder)];
-    const auto [file, isNew] = files.try_emplace(name);
-    if (isNew)
-        file->second = {folder, name, path % u'\\' % name};
-    return file->second;
+    auto& [path, entries, absent] = m_folders[size_t(folder)];
+    if (const auto entry = entries.find(name); entry != entries.end())
+        return entry->second;
+
+    {
+        const std::shared_lock reading(m_absentMutex);
+        if (const auto file = absent.find(name); file != absent.end())
+            return file->second;
+    }
+    // Every entry of the package was filed, deeper ones with a backslash in their names, so this has no bytes.
+    const std::scoped_lock writing(m_absentMutex);
+    return absent.try_emplace(name, folder, name, path % u'\\' % name, nullptr).first->second;
 }
 
 const SharedTable& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
 {
-    SharedTable& map = file.maps[size_t(form)];
-    if (map)
-        return map;
-    switch (form) {
-    case KeyForm::English:
-        return map = Parse(file.path, FamKeys::English);
-    case KeyForm::Chinese:
-        return map = Parse(file.path, FamKeys::Chinese);
-    case KeyForm::UpperCase:
-        return map =
-                   RenameKeys(SharedMap(file, KeyForm::English), [](CString key) { return std::move(key).toUpper(); });
-    case KeyForm::NormalisedChinese:
-        return map = RenameKeys(SharedMap(file, KeyForm::Chinese), NormaliseFamilyKey);
-    }
+    auto& [made, map] = file.maps[size_t(form)];
+    std::call_once(made, [&] {
+        switch (form) {
+        case KeyForm::English:
+            map = Parse(file, FamKeys::English);
+            break;
+        case KeyForm::Chinese:
+            map = Parse(file, FamKeys::Chinese);
+            break;
+        case KeyForm::UpperCase:
+            map = RenameKeys(SharedMap(file, KeyForm::English), [](CString key) { return std::move(key).toUpper(); });
+            break;
+        case KeyForm::NormalisedChinese:
+            map = RenameKeys(SharedMap(file, KeyForm::Chinese), NormaliseFamilyKey);
+            break;
+        }
+    });
     return map;
 }

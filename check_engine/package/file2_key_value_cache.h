@@ -1,10 +1,12 @@
 // The parsed entries of the package that CGimFileReader holds. Each is parsed once, however many checks read it. A
-// cache serves the checks of one package on one thread; they read it through GimEntry.
+// cache serves the checks of one package, which walk it side by side; they read it through GimEntry.
 #pragma once
 
 #include "host/gim/package/gim_file_reader.h"
 
 #include <array>
+#include <mutex>
+#include <shared_mutex>
 #include <stop_token>
 #include <unordered_map>
 
@@ -21,15 +23,29 @@ enum class KeyForm {
 /// Full-width brackets and commas become ASCII ones.
 CString NormaliseFamilyKey(CString key);
 
+/// Any thread may use it.
 class CFile2KeyValueCache
 {
 public:
     struct File
     {
+        File(GimFolder folder, CString name, CString path, const QByteArray* bytes)
+            : folder(folder), name(std::move(name)), path(std::move(path)), bytes(bytes)
+        {
+        }
+        Q_DISABLE_COPY_MOVE(File)
+
+        struct Map
+        {
+            std::once_flag made;
+            std::shared_ptr<const KeyValueTable> table;
+        };
+
         GimFolder folder;
         CString name;
         CString path;
-        std::array<std::shared_ptr<const KeyValueTable>, 4> maps; ///< by KeyForm, made on first use
+        const QByteArray* bytes; ///< null when the package lacks the entry
+        std::array<Map, 4> maps; ///< by KeyForm, made on first use by whichever thread asks first
     };
 
     explicit CFile2KeyValueCache(std::stop_token stop);
@@ -48,14 +64,19 @@ private:
         size_t operator()(const CString& name) const { return qHash(name); }
     };
 
+    using Files = std::unordered_map<CString, File, NameHash>;
+
     struct Folder
     {
         CString path;
-        std::unordered_map<CString, File, NameHash> files;
+        Files entries; ///< all that the package holds and the empty name, filed before any check begins, never changed
+        Files absent;  ///< the names that the checks asked for in vain
     };
 
     static const std::shared_ptr<const KeyValueTable>& SharedMap(File& file, KeyForm form);
 
-    std::array<Folder, 4> m_folders; // by GimFolder
+    qmr::gim::CGimPackage::Ptr m_package; // which the files point into
+    std::array<Folder, 4> m_folders;      // by GimFolder
+    std::shared_mutex m_absentMutex;
     std::stop_token m_stop;
 };

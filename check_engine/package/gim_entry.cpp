@@ -26,12 +26,6 @@ bool GimEntry::HasExtension(QStringView extension) const
     return toolkit::HasExtension(Name(), extension);
 }
 
-QByteArray GimEntry::Bytes() const
-{
-    const QByteArray* bytes = CGimFileReader::FindFileData(Path());
-    return bytes ? *bytes : QByteArray();
-}
-
 int GimEntry::Number(const CString& key) const
 {
     return toolkit::CStringToolkit::StrToIntW(View(key));

@@ -17,8 +17,8 @@ public:
     CString BaseName() const;
     bool HasExtension(QStringView extension) const;
 
-    bool Exists() const { return CGimFileReader::FindFileData(Path()) != nullptr; }
-    QByteArray Bytes() const;
+    bool Exists() const { return m_file->bytes != nullptr; }
+    QByteArray Bytes() const { return m_file->bytes ? *m_file->bytes : QByteArray(); }
 
     const KeyValueTable& Map() const { return m_cache->GetMap(*m_file, m_form); }
     bool IsEmpty() const { return Map().size() == 0; }

@@ -2,7 +2,10 @@
 #include "tests/check_engine/check_fixture.h"
 
 #include "check_engine/result_merge.h"
+#include "host/gim/package/gim_file_reader.h"
 #include "tests/support/packages/sample_packages.h"
+
+#include <thread>
 
 using namespace test_support;
 
@@ -131,6 +134,65 @@ TEST(Samples, ShippedMergeRulesFoldTheReportButKeepEachFileApartInTheDialogs)
             EXPECT_EQ(merged[0].representative->GetText(row_key::kOwnerTower), "N1、N5、N9、N12");
         }
     }
+}
+
+/// As the store writes an item's cache file.
+QByteArray CacheFile(const CheckModules& modules)
+{
+    KNode root;
+    root.SetData(root_key::kMd5, u"key"_s);
+    for (const auto& module : modules)
+        root.InsertNode(module->Clone());
+    const CString path = NewTestFolder() + "CheckData.xmdx";
+    EXPECT_TRUE(Succeeds(root.SaveToLargeXmdx(path, toolkit::OldFile::Discard)));
+    return ReadTestFile(path);
+}
+
+/// Made once for all the tests that need one.
+const CString& LargeFaultyLine()
+{
+    static const CString path = [] {
+        const CString file = NewTestFolder() + "large.gim";
+        EXPECT_TRUE(Succeeds(MakeSampleLine({Defects::Everywhere, SampleSize::Large}).Write(file)));
+        return file;
+    }();
+    return path;
+}
+
+TEST(Samples, ChecksSideBySideFindWhatTheyFindOneAfterAnother)
+{
+    struct Case
+    {
+        GimRootType kind;
+        CString path;
+    };
+    const Case cases[] = {
+        {GimRootType::Line, WriteTestFile(NewTestFolder() + "a.gim", MakeSampleLine({Defects::Some}).ToBytes())},
+        {GimRootType::Substation,
+         WriteTestFile(NewTestFolder() + "a.gim", MakeSampleSubstation({Defects::Some}).ToBytes())},
+        {GimRootType::Line, LargeFaultyLine()},
+    };
+    for (const auto& [kind, path] : cases) {
+        const CDataCheckOperate checks(kind);
+        const CheckModules sideBySide = checks.RunChecks(path).modules;
+        const CheckModules oneAfterAnother = checks.RunChecks(path, CDataCheckOperate::Walks::OneAfterAnother).modules;
+        ASSERT_GT(oneAfterAnother.size(), 5u);
+        EXPECT_EQ(Findings(sideBySide), Findings(oneAfterAnother));
+        EXPECT_EQ(CacheFile(sideBySide), CacheFile(oneAfterAnother));
+    }
+}
+
+TEST(Samples, AStopWhileTheChecksWalkLeavesNoModule)
+{
+    std::stop_source stop;
+    const std::jthread stopper([&] {
+        // The reader holds the package from its unpacking until the walks have ended, which takes longer than this.
+        while (CGimFileReader::GetPackage()->GetEntries().empty())
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop.request_stop();
+    });
+    EXPECT_THAT(CDataCheckOperate(GimRootType::Line, stop.get_token()).RunChecks(LargeFaultyLine()).modules, IsEmpty());
 }
 
 } // namespace

@@ -224,7 +224,7 @@ std::vector<ElementNode> BuildLineScene(const CGimRoot& root, CModelLibrary& lib
     }
     library.Prepare(devices);
     // No bound has been computed yet, so filling a group writes nothing to the groups above it.
-    ForEachInParallel(layout.leaves, [&](const Leaf& leaf) { Build(leaf, library); });
+    toolkit::ForEachInParallel(layout.leaves, [&](const Leaf& leaf) { Build(leaf, library); });
     return built;
 }
 

@@ -60,7 +60,7 @@ void CModelLibrary::Prepare(const std::vector<const IGIMNode*>& devicesAndIfcFil
         }
     }
     std::ranges::sort(files, std::greater(), [](const IGIMNode* file) { return ContentOf(*file).size(); });
-    ForEachInParallel(files, [this](const IGIMNode* file) {
+    toolkit::ForEachInParallel(files, [this](const IGIMNode* file) {
         if (IsModel(file))
             GetFile(*file);
         else

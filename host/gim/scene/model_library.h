@@ -5,7 +5,7 @@
 #include "host/gim/geometry/lattice_tower.h"
 #include "host/gim/ifc/ifc_geometry.h"
 #include "host/gim/parser/gim_node.h"
-#include "host/gim/scene/parallel.h"
+#include "host/toolkit/parallel.h"
 
 namespace qmr::gim {
 
@@ -63,11 +63,11 @@ private:
     NodePtr GetModel(const IGIMNode& model, std::optional<double> nominalHeight);
     NodePtr Assemble(const Selection& selection);
 
-    OnceCache<const Entry*, ModelFile> m_files;
-    OnceCache<const Entry*, std::map<int, NodePtr>> m_ifcFiles;
-    OnceCache<std::pair<const Entry*, CString>, NodePtr> m_repainted;
-    OnceCache<std::pair<const Entry*, int>, NodePtr> m_towers;
-    OnceCache<Selection, NodePtr> m_devices;
+    toolkit::OnceCache<const Entry*, ModelFile> m_files;
+    toolkit::OnceCache<const Entry*, std::map<int, NodePtr>> m_ifcFiles;
+    toolkit::OnceCache<std::pair<const Entry*, CString>, NodePtr> m_repainted;
+    toolkit::OnceCache<std::pair<const Entry*, int>, NodePtr> m_towers;
+    toolkit::OnceCache<Selection, NodePtr> m_devices;
 };
 
 } // namespace qmr::gim

@@ -87,7 +87,7 @@ std::vector<ElementNode> BuildStationScene(const CGimRoot& root, CModelLibrary& 
     library.Prepare(sources);
 
     const Blha frame = ReadBlha(root.GetBLHA());
-    ForEachInParallel(equipment, [&](const Equipment& each) { BuildEquipment(each, frame, library); });
+    toolkit::ForEachInParallel(equipment, [&](const Equipment& each) { BuildEquipment(each, frame, library); });
 
     std::vector<ElementNode> built;
     for (const Equipment& each : equipment) {

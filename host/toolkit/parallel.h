@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-namespace qmr::gim {
+namespace toolkit {
 
 /// Calls `work` for every item. Items are begun in order, so the longest should come first.
 template <class Items, class Work>
@@ -54,4 +54,4 @@ private:
     std::map<Key, Slot> m_slots;
 };
 
-} // namespace qmr::gim
+} // namespace toolkit
