@@ -45,6 +45,7 @@ CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
         // Asked for wherever a key is absent.
         folder.entries.try_emplace(CString(), GimFolder(index), CString(), folder.path + u'\\', nullptr);
     }
+    m_folders[size_t(GimFolder::Cbm)].entries.reserve(m_package->GetEntries().size());
     for (const auto& [path, bytes] : m_package->GetEntries()) {
         const qsizetype separator = path.indexOf(u'\\');
         for (size_t index = 0; index < m_folders.size(); ++index) {
