@@ -1,5 +1,6 @@
-// From a large package's file to its findings. Targets: at most 2 times a bare unpack, at most 5 times the package of a
-// quarter of the size, and a peak memory of at most twice the unpacked size plus 200 MB.
+// From a large package's file to its findings. Targets, on 8 cores or more: at most 1.35 times a bare unpack for the
+// line and 1.15 for the substation, at most 5 times the package of a quarter of the size, and a peak memory of at most
+// twice the unpacked size plus 200 MB.
 #include "bench/measure.h"
 #include "check_engine/data_check_operate.h"
 #include "tests/support/packages/sample_packages.h"
