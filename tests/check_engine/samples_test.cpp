@@ -5,6 +5,7 @@
 #include "host/gim/package/gim_file_reader.h"
 #include "tests/support/packages/sample_packages.h"
 
+#include <atomic>
 #include <thread>
 
 using namespace test_support;
@@ -148,15 +149,11 @@ QByteArray CacheFile(const CheckModules& modules)
     return ReadTestFile(path);
 }
 
-/// Made once for all the tests that need one.
-const CString& LargeFaultyLine()
+/// Made once for all the tests that need one, and written into the home of each, since every test has a new home.
+CString LargeFaultyLine()
 {
-    static const CString path = [] {
-        const CString file = NewTestFolder() + "large.gim";
-        EXPECT_TRUE(Succeeds(MakeSampleLine({Defects::Everywhere, SampleSize::Large}).Write(file)));
-        return file;
-    }();
-    return path;
+    static const QByteArray package = MakeSampleLine({Defects::Everywhere, SampleSize::Large}).ToBytes();
+    return WriteTestFile(NewTestFolder() + "large.gim", package);
 }
 
 TEST(Samples, ChecksSideBySideFindWhatTheyFindOneAfterAnother)
@@ -184,15 +181,32 @@ TEST(Samples, ChecksSideBySideFindWhatTheyFindOneAfterAnother)
 
 TEST(Samples, AStopWhileTheChecksWalkLeavesNoModule)
 {
-    std::stop_source stop;
-    const std::jthread stopper([&] {
-        // The reader holds the package from its unpacking until the walks have ended, which takes longer than this.
-        while (CGimFileReader::GetPackage()->GetEntries().empty())
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        stop.request_stop();
-    });
-    EXPECT_THAT(CDataCheckOperate(GimRootType::Line, stop.get_token()).RunChecks(LargeFaultyLine()).modules, IsEmpty());
+    // The stop comes as soon as the package is unpacked, with the walks of the large line still before the checks. A
+    // stopper that a busy machine kept waiting until the checks had ended saw nothing to stop, and tries again.
+    const CString line = LargeFaultyLine();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::stop_source stop;
+        std::atomic<bool> ended = false;
+        std::atomic<bool> stoppedWhileWalking = false;
+        std::jthread stopper([&] {
+            // A thread that sleeps is woken promptly on a busy machine, where one that yields may wait long.
+            while (!ended && CGimFileReader::GetPackage()->GetEntries().empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!ended) {
+                stop.request_stop();
+                stoppedWhileWalking = true;
+            }
+        });
+        const CheckModules modules =
+            CDataCheckOperate(GimRootType::Line, stop.get_token()).RunChecks(line).modules;
+        ended = true;
+        stopper.join();
+        if (stoppedWhileWalking) {
+            EXPECT_THAT(modules, IsEmpty());
+            return;
+        }
+    }
+    FAIL() << "The stop never came while the checks were walking.";
 }
 
 } // namespace
