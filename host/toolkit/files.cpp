@@ -129,12 +129,23 @@ Status ReplaceFileWith(const CString& path, const std::function<Status(const CSt
 
 Status ReplaceFile(const CString& path, QByteArrayView content, OldFile oldFile)
 {
+    return ReplaceFileInPieces(
+        path, [&](const AppendPiece& append) { return append(content); }, oldFile);
+}
+
+Status ReplaceFileInPieces(const CString& path, const std::function<Status(const AppendPiece& append)>& produce,
+                           OldFile oldFile)
+{
     const auto write = [&](const CString& temporary) -> Status {
         QFile file(temporary);
-        const bool written = file.open(QIODevice::WriteOnly) &&
-                             file.write(content.data(), content.size()) == content.size() && file.flush() &&
-                             fdatasync(file.handle()) == 0;
-        return written ? Status() : CannotWrite(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return CannotWrite(path);
+        const AppendPiece append = [&](QByteArrayView piece) {
+            return file.write(piece.data(), piece.size()) == piece.size() ? Status() : Status(CannotWrite(path));
+        };
+        if (const Status produced = produce(append); !produced)
+            return produced;
+        return file.flush() && fdatasync(file.handle()) == 0 ? Status() : CannotWrite(path);
     };
     return ReplaceFileWith(path, write, oldFile);
 }

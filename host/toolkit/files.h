@@ -20,6 +20,13 @@ Status ReplaceFileWith(const CString& path, const std::function<Status(const CSt
                        OldFile oldFile = OldFile::Trash);
 Status ReplaceFile(const CString& path, QByteArrayView content, OldFile oldFile = OldFile::Trash);
 
+/// Takes one piece of a file's content; fails when it cannot be written.
+using AppendPiece = std::function<Status(QByteArrayView piece)>;
+/// Like ReplaceFile, for content that comes in pieces: `produce` hands each of them to `append`, and its failure is
+/// the replacement's.
+Status ReplaceFileInPieces(const CString& path, const std::function<Status(const AppendPiece& append)>& produce,
+                           OldFile oldFile = OldFile::Trash);
+
 /// Like ReplaceFileWith, for a whole folder: `fill` is given a new empty folder beside `path`.
 Status ReplaceFolderWith(const CString& path, const std::function<Status(const CString& temporaryFolder)>& fill);
 

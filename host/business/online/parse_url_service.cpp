@@ -11,8 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 using namespace toolkit;
 
 namespace {
@@ -72,7 +70,7 @@ public:
     }
 
     /// Hands every piece of the body to `take` until the reply ends; fails beyond `sizeLimit` bytes.
-    Status Receive(qint64 sizeLimit, const std::function<Status(QByteArrayView piece)>& take)
+    Status Receive(qint64 sizeLimit, const AppendPiece& take)
     {
         qint64 received = 0;
         Status taken;
@@ -162,19 +160,8 @@ public:
 
         // The file grows on disk, not in memory. Every login downloads everything again, which must not fill the
         // trash with copies.
-        const auto write = [&](const CString& temporary) -> Status {
-            const Failure cannotWrite{u"无法写入“%1”，请检查磁盘空间和访问权限！"_s.arg(temporary)};
-            QFile file(temporary);
-            if (!file.open(QIODevice::WriteOnly))
-                return cannotWrite;
-            const auto append = [&](QByteArrayView piece) {
-                return file.write(piece.data(), piece.size()) == piece.size() ? Status() : Status(cannotWrite);
-            };
-            if (Status received = transfer.Receive(kLargestFile, append); !received)
-                return received;
-            return file.flush() && fdatasync(file.handle()) == 0 ? Status() : Status(cannotWrite);
-        };
-        return ReplaceFileWith(serverNamesFile ? target + fileName : target, write, OldFile::TrashUnlessSame);
+        const auto receive = [&](const AppendPiece& append) { return transfer.Receive(kLargestFile, append); };
+        return ReplaceFileInPieces(serverNamesFile ? target + fileName : target, receive, OldFile::TrashUnlessSame);
     }
 };
 
