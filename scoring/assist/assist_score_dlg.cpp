@@ -102,11 +102,12 @@ void CAssistScoreDlg::TakeTable(const CString& templateName, const CString& stag
     m_status->setText(taken.Reason());
     if (!taken) {
         if (shown)
-            m_detached.push_back(std::move(shown));
+            m_shownWithoutCard = std::move(shown);
         return;
     }
     m_scorer.AutoScoreTree(*m_card.GetTable());
     ShowScoreTable();
+    m_shownWithoutCard.reset();
 }
 
 void CAssistScoreDlg::ShowScoreTable()

@@ -53,6 +53,6 @@ private:
     CTreeListCtrl* m_scores = new CTreeListCtrl(u"scores"_s);
     CStatisticsPane* m_statisticsPane;
     QLabel* m_status = new QLabel;
-    /// The tables that the card let go while the score list still showed them.
-    std::vector<std::unique_ptr<KNode>> m_detached;
+    /// The table that the score list goes on showing after the card has let it go.
+    std::unique_ptr<KNode> m_shownWithoutCard;
 };
