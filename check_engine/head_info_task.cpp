@@ -21,7 +21,6 @@ constexpr HeaderField kFields[] = {
     {u"软件名称", 592, 128},   {u"创建时间", 720, 16},    {u"软件主版本号", 736, 8}, {u"软件次版本号", 744, 8},
     {u"标准主版本号", 752, 8}, {u"标准次版本号", 760, 8},
 };
-constexpr int kHeaderSize = 776;
 
 /// The file up to its archive; nothing when it has none.
 std::optional<QByteArray> ReadUpToArchive(const CString& path)
@@ -95,7 +94,7 @@ CheckModules CHeadInfoTask::Check()
         return {};
 
     std::array<FieldText, std::size(kFields)> texts;
-    if (const auto header = ReadUpToArchive(m_gimPath); header && header->size() >= kHeaderSize) {
+    if (const auto header = ReadUpToArchive(m_gimPath); header && header->size() >= qmr::gim::GimHeader::kSize) {
         std::ranges::transform(kFields, texts.begin(), [&](const HeaderField& field) {
             return DecodeField(header->sliced(field.offset, field.width));
         });

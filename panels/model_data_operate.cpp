@@ -72,9 +72,10 @@ bool LocateFirstModel(const std::vector<KNode*>& elements)
 bool LocateFirstElement(const std::vector<KNode*>& elements)
 {
     osg::Node* first = GetKNodeOsgNode(elements.front());
-    if (HasGeometry(first))
+    const bool isVisible = HasGeometry(first);
+    if (isVisible)
         FlyTo(first);
-    return HasGeometry(first);
+    return isVisible;
 }
 
 /// Moves the camera to a picked node; false when there is nothing to see.
