@@ -9,9 +9,16 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <QScopeGuard>
+
 #include <clocale>
+#include <condition_variable>
+#include <cstring>
 #include <ctime>
+#include <deque>
+#include <future>
 #include <memory>
+#include <mutex>
 
 namespace toolkit {
 namespace {
@@ -55,12 +62,11 @@ CString DecodeName(QByteArrayView bytes)
     return std::ranges::any_of(name, isStrange) && std::ranges::none_of(name, isWide) ? FromAnsi(bytes) : name;
 }
 
-Result<ArchiveEntry> ReadHeader(archive_entry* header)
+Result<ArchiveEntry> ReadHeader(QByteArrayView rawName, int fileType, bool isHardLink)
 {
-    const char* rawName = archive_entry_pathname(header);
-    const CString name = DecodeName(rawName ? rawName : "");
-    const bool isFolder = archive_entry_filetype(header) == AE_IFDIR;
-    const bool isFile = archive_entry_filetype(header) == AE_IFREG && !archive_entry_hardlink(header);
+    const CString name = DecodeName(rawName);
+    const bool isFolder = fileType == AE_IFDIR;
+    const bool isFile = fileType == AE_IFREG && !isHardLink;
     if (isFolder && QDir::cleanPath(name) == u".")
         return ArchiveEntry{.isFolder = true};
 
@@ -70,29 +76,234 @@ Result<ArchiveEntry> ReadHeader(archive_entry* header)
     return ArchiveEntry{.name = rooted->mid(1), .isFolder = isFolder};
 }
 
-// The size that a header claims is only a hint: memory is taken as the data really arrive.
-Status ReadData(archive* reader, qint64 claimedSize, const ArchiveLimits& limits, qint64& bytesLeft, QByteArray& data)
+// Decoding is the part of reading an archive that takes long, and it can only go on in one thread. What the entries
+// cost besides, their names and their memory, is paid on a second thread meanwhile: the decoding thread hands over
+// names and data in batches, since a small entry is decoded sooner than one thread can wake another.
+struct Batch
 {
-    constexpr qint64 kTrustedSize = 16 << 20;
-    if (claimedSize > bytesLeft)
-        return kTooLarge;
-    data.reserve(std::clamp<qint64>(claimedSize, 0, kTrustedSize));
-    for (;;) {
-        if (limits.isCancelled && limits.isCancelled())
-            return kCancelled;
-        const void* block = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int state = archive_read_data_block(reader, &block, &size, &offset);
+    static constexpr qsizetype kCapacity = 256 << 10;
+
+    struct Record
+    {
+        bool isHeader;
+        qsizetype offset; ///< in `bytes`, of the name or the data
+        qsizetype size;
+        int fileType = 0;
+        bool isHardLink = false;
+        qint64 claimedSize = 0;
+    };
+    enum class End { NotYet, Finished, Damaged };
+
+    qsizetype Room() const { return kCapacity - used; }
+    void Clear()
+    {
+        used = 0;
+        records.clear();
+        end = End::NotYet;
+    }
+
+    std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(kCapacity);
+    qsizetype used = 0;
+    std::vector<Record> records;
+    End end = End::NotYet;
+};
+
+class BatchChannel
+{
+public:
+    /// Null once the reader wants no more.
+    std::unique_ptr<Batch> TakeEmpty()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_stopped || !m_empty.empty() || m_made < kBatches; });
+        if (m_stopped)
+            return nullptr;
+        if (m_empty.empty()) {
+            ++m_made;
+            return std::make_unique<Batch>();
+        }
+        std::unique_ptr<Batch> batch = std::move(m_empty.back());
+        m_empty.pop_back();
+        batch->Clear();
+        return batch;
+    }
+    void Send(std::unique_ptr<Batch> batch)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_full.push_back(std::move(batch));
+        m_changed.notify_all();
+    }
+    std::unique_ptr<Batch> Receive()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_full.empty(); });
+        std::unique_ptr<Batch> batch = std::move(m_full.front());
+        m_full.pop_front();
+        return batch;
+    }
+    void GiveBack(std::unique_ptr<Batch> batch)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_empty.push_back(std::move(batch));
+        m_changed.notify_all();
+    }
+    void Stop()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopped = true;
+        m_changed.notify_all();
+    }
+    bool IsStopped()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_stopped;
+    }
+
+private:
+    static constexpr int kBatches = 8;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Batch>> m_full;
+    std::vector<std::unique_ptr<Batch>> m_empty;
+    int m_made = 0;
+    bool m_stopped = false;
+};
+
+// Runs on its own thread until the archive ends, fails, or the reader stops the channel.
+void Decode(archive* reader, BatchChannel& channel)
+{
+    const Utf8Locale locale;
+    std::unique_ptr<Batch> batch = channel.TakeEmpty();
+    // False when the reader wants no more.
+    const auto makeRoom = [&](qsizetype size) {
+        if (batch->Room() >= size || batch->used == 0)
+            return true;
+        channel.Send(std::move(batch));
+        batch = channel.TakeEmpty();
+        return batch != nullptr;
+    };
+    const auto end = [&](Batch::End how) {
+        batch->end = how;
+        channel.Send(std::move(batch));
+    };
+
+    while (batch) {
+        archive_entry* header = nullptr;
+        const int state = archive_read_next_header(reader, &header);
         if (state == ARCHIVE_EOF)
-            return {};
-        if (state != ARCHIVE_OK)
-            return kDamaged;
-        if ((bytesLeft -= qint64(size)) < 0)
-            return kTooLarge;
-        data.append(static_cast<const char*>(block), qsizetype(size));
+            return end(Batch::End::Finished);
+        if (state < ARCHIVE_WARN)
+            return end(Batch::End::Damaged);
+
+        const char* rawName = archive_entry_pathname(header);
+        const QByteArrayView name(rawName ? rawName : "");
+        // A name longer than a batch is cut, and then refused as it would be anyway.
+        const qsizetype nameSize = std::min(name.size(), Batch::kCapacity);
+        if (!makeRoom(nameSize))
+            return;
+        std::memcpy(batch->bytes.get() + batch->used, name.data(), size_t(nameSize));
+        const int fileType = int(archive_entry_filetype(header));
+        batch->records.push_back({.isHeader = true,
+                                  .offset = batch->used,
+                                  .size = nameSize,
+                                  .fileType = fileType,
+                                  .isHardLink = archive_entry_hardlink(header) != nullptr,
+                                  .claimedSize = archive_entry_size(header)});
+        batch->used += nameSize;
+        if (fileType == AE_IFDIR)
+            continue;
+
+        for (;;) {
+            const void* block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int read = archive_read_data_block(reader, &block, &size, &offset);
+            if (read == ARCHIVE_EOF)
+                break;
+            if (read != ARCHIVE_OK)
+                return end(Batch::End::Damaged);
+            for (auto* data = static_cast<const char*>(block); size > 0;) {
+                if (batch->Room() == 0 && !makeRoom(1))
+                    return;
+                const qsizetype piece = std::min(qsizetype(size), batch->Room());
+                std::memcpy(batch->bytes.get() + batch->used, data, size_t(piece));
+                // Data that goes on in a new batch belongs to the entry of the batch before.
+                if (batch->records.empty() || batch->records.back().isHeader)
+                    batch->records.push_back({.isHeader = false, .offset = batch->used, .size = 0});
+                batch->records.back().size += piece;
+                batch->used += piece;
+                data += piece;
+                size -= size_t(piece);
+            }
+            if (channel.IsStopped())
+                return;
+        }
     }
 }
+
+// Takes the batches apart into entries, on the reader's thread.
+class EntryCollector
+{
+public:
+    explicit EntryCollector(const ArchiveLimits& limits) : m_limits(limits), m_bytesLeft(limits.maxBytes) {}
+
+    Status Add(const Batch& batch)
+    {
+        for (const Batch::Record& record : batch.records) {
+            const QByteArrayView bytes(batch.bytes.get() + record.offset, record.size);
+            if (Status added = record.isHeader ? Begin(bytes, record) : Append(bytes); !added)
+                return added;
+        }
+        return {};
+    }
+
+    std::vector<ArchiveEntry> Finish()
+    {
+        Keep();
+        return std::move(m_entries);
+    }
+
+private:
+    Status Begin(QByteArrayView name, const Batch::Record& header)
+    {
+        Keep();
+        if (std::ssize(m_entries) >= m_limits.maxEntries)
+            return kTooLarge;
+        Result<ArchiveEntry> entry = ReadHeader(name, header.fileType, header.isHardLink);
+        if (!entry)
+            return entry.Error();
+        m_current = std::move(*entry);
+        if (!m_current->isFolder) {
+            // The size that a header claims is only a hint: memory is taken as the data really arrive.
+            constexpr qint64 kTrustedSize = 16 << 20;
+            if (header.claimedSize > m_bytesLeft)
+                return kTooLarge;
+            m_current->data.reserve(std::clamp<qint64>(header.claimedSize, 0, kTrustedSize));
+        }
+        return {};
+    }
+
+    Status Append(QByteArrayView data)
+    {
+        if ((m_bytesLeft -= data.size()) < 0)
+            return kTooLarge;
+        m_current->data.append(data);
+        return {};
+    }
+
+    void Keep()
+    {
+        if (m_current && !m_current->name.isEmpty())
+            m_entries.push_back(std::move(*m_current));
+        m_current.reset();
+    }
+
+    const ArchiveLimits& m_limits;
+    qint64 m_bytesLeft;
+    std::optional<ArchiveEntry> m_current;
+    std::vector<ArchiveEntry> m_entries;
+};
 
 la_ssize_t AppendToBuffer(archive*, void* buffer, const void* data, size_t size)
 {
@@ -229,27 +440,26 @@ Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const Archiv
     if (!DetectArchiveFormat(bytes) || archive_read_open_memory(reader.get(), bytes.data(), size_t(bytes.size())))
         return kDamaged;
 
-    std::vector<ArchiveEntry> entries;
-    qint64 bytesLeft = limits.maxBytes;
-    for (;;) {
-        archive_entry* header = nullptr;
-        const int state = archive_read_next_header(reader.get(), &header);
-        if (state == ARCHIVE_EOF)
-            return entries;
-        if (state < ARCHIVE_WARN)
-            return kDamaged;
-        if (std::ssize(entries) >= limits.maxEntries)
-            return kTooLarge;
+    BatchChannel channel;
+    auto decoding = std::async(std::launch::async, Decode, reader.get(), std::ref(channel));
+    // The decoder must be done with the reader and the bytes before either goes.
+    const auto joined = qScopeGuard([&] {
+        channel.Stop();
+        decoding.wait();
+    });
 
-        Result<ArchiveEntry> entry = ReadHeader(header);
-        if (!entry)
-            return entry.Error();
-        if (!entry->isFolder)
-            if (const Status read = ReadData(reader.get(), archive_entry_size(header), limits, bytesLeft, entry->data);
-                !read)
-                return read.Error();
-        if (!entry->name.isEmpty())
-            entries.push_back(std::move(*entry));
+    EntryCollector entries(limits);
+    for (;;) {
+        if (limits.isCancelled && limits.isCancelled())
+            return kCancelled;
+        std::unique_ptr<Batch> batch = channel.Receive();
+        if (Status added = entries.Add(*batch); !added)
+            return added.Error();
+        if (batch->end == Batch::End::Damaged)
+            return kDamaged;
+        if (batch->end == Batch::End::Finished)
+            return entries.Finish();
+        channel.GiveBack(std::move(batch));
     }
 }
 

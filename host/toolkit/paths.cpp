@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -74,6 +75,13 @@ bool IsPlainName(QStringView name)
 
 std::optional<CString> JoinInside(const CString& folder, const CString& outsideName)
 {
+    // Most names are relative and in their normal form already, and come out as they went in.
+    bool isNormal = !outsideName.isEmpty();
+    for (const QStringView part : QStringTokenizer(outsideName, u'/'))
+        isNormal = isNormal && IsPlainName(part);
+    if (isNormal)
+        return WithSeparator(folder) + outsideName;
+
     const CString name = CString(outsideName).replace(u'\\', u'/');
     QStringList parts = name.split(u'/', Qt::SkipEmptyParts);
     parts.removeAll(u"."_s);

@@ -54,6 +54,44 @@ TEST(Archive, UnsafeOrOversizedArchivesWriteNothing)
     EXPECT_THAT(ReadDirectory(outer, Depth::Children), IsEmpty());
 }
 
+// Decoding and collecting the entries go on in two threads, which hand data over in pieces of their own size.
+TEST(Archive, EntriesComeWholeAndInOrderHoweverTheyArePassedOn)
+{
+    std::vector<ArchiveEntry> entries;
+    for (int index = 0; index < 3000; ++index)
+        entries.push_back({u"小/%1.cbm"_s.arg(index), QByteArray::number(index).repeated(index % 97 + 1)});
+    QByteArray large(3 << 20, 0);
+    for (qsizetype at = 0; at < large.size(); ++at)
+        large[at] = char(at * 7919 % 251);
+    entries.insert(entries.begin() + 1000, {u"大/模型.mod"_s, large});
+    const QByteArray archive = *WriteArchive(ArchiveFormat::SevenZip, entries);
+
+    const auto read = ReadArchive(archive);
+    ASSERT_TRUE(Succeeds(read));
+    ASSERT_EQ(read->size(), entries.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        ASSERT_EQ(read->at(index).name, entries[index].name);
+        ASSERT_EQ(read->at(index).data, entries[index].data) << entries[index].name;
+    }
+
+    int polls = 0;
+    const struct
+    {
+        const char* what;
+        ArchiveLimits limits;
+        CString reason;
+    } failures[] = {
+        {"too many entries", {.maxEntries = 2500}, u"压缩包解压后过大，无法处理！"_s},
+        {"too large within the large entry", {.maxBytes = 2 << 20}, u"压缩包解压后过大，无法处理！"_s},
+        {"cancelled", {.isCancelled = [&] { return ++polls > 3; }}, u"解压已取消。"_s},
+    };
+    for (const auto& [what, limits, reason] : failures) {
+        const auto failed = ReadArchive(archive, limits);
+        ASSERT_FALSE(failed) << what;
+        EXPECT_EQ(failed.Reason(), reason) << what;
+    }
+}
+
 TEST(Archive, AFailureHalfWayIsTakenBack)
 {
     const CString folder = NewTestFolder();
