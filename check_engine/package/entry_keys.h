@@ -3,6 +3,8 @@
 
 #include "host/gim/gim_keys.h"
 
+#include <charconv>
+
 /// A count and the indexed keys that it counts, such as STRINGS.NUM with STRING0.STRING, STRING1.STRING…
 struct ListKeys
 {
@@ -12,6 +14,15 @@ struct ListKeys
     }
 
     CString At(int index) const { return stem + CString::number(index) + suffix; }
+    /// The same, written into `key`, which a loop can reuse.
+    const CString& At(int index, CString& key) const
+    {
+        char digits[12];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), index).ptr;
+        key.resize(0);
+        key.append(stem).append(QLatin1StringView(digits, end - digits)).append(suffix);
+        return key;
+    }
 
     CString count;
     CString stem;

@@ -5,6 +5,8 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <bit>
+#include <mutex>
 
 namespace {
 
@@ -36,6 +38,39 @@ CString NormaliseFamilyKey(CString key)
     return key.replace(u'（', u'(').replace(u'）', u')').replace(u'，', u',');
 }
 
+void CFile2KeyValueCache::NameIndex::Reserve(size_t count)
+{
+    // At most half full, so that a probe meets a free slot soon.
+    m_slots.assign(std::bit_ceil(std::max<size_t>(2 * count, 16)), {});
+    m_mask = m_slots.size() - 1;
+}
+
+void CFile2KeyValueCache::NameIndex::Insert(File& file)
+{
+    const size_t hash = qHash(QStringView(file.name));
+    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+        Slot& each = m_slots[slot];
+        if (!each.file) {
+            each = {hash, &file};
+            return;
+        }
+        if (each.hash == hash && each.file->name == file.name)
+            return;
+    }
+}
+
+CFile2KeyValueCache::File* CFile2KeyValueCache::NameIndex::Find(QStringView name) const
+{
+    const size_t hash = qHash(name);
+    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+        const Slot& each = m_slots[slot];
+        if (!each.file)
+            return nullptr;
+        if (each.hash == hash && each.file->name == name)
+            return each.file;
+    }
+}
+
 CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
     : m_package(CGimFileReader::GetPackage()), m_stop(std::move(stop))
 {
@@ -43,56 +78,71 @@ CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)
         Folder& folder = m_folders[index];
         folder.path = m_package->GetFolder(GimFolder(index));
         // Asked for wherever a key is absent.
-        folder.entries.try_emplace(CString(), GimFolder(index), CString(), folder.path + u'\\', nullptr);
+        folder.files.emplace_back(GimFolder(index), CString(), folder.path + u'\\', nullptr);
     }
-    m_folders[size_t(GimFolder::Cbm)].entries.reserve(m_package->GetEntries().size());
     for (const auto& [path, bytes] : m_package->GetEntries()) {
         const qsizetype separator = path.indexOf(u'\\');
         for (size_t index = 0; index < m_folders.size(); ++index) {
             Folder& folder = m_folders[index];
             if (separator == folder.path.size() && path.startsWith(folder.path)) {
-                const CString name = path.sliced(separator + 1);
-                folder.entries.try_emplace(name, GimFolder(index), name, path, &bytes);
+                folder.files.emplace_back(GimFolder(index), path.sliced(separator + 1), path, &bytes);
                 break;
             }
         }
     }
+    for (Folder& folder : m_folders) {
+        folder.entries.Reserve(folder.files.size());
+        for (File& file : folder.files)
+            folder.entries.Insert(file);
+    }
 }
 
-CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, const CString& name)
+CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, QStringView name)
 {
-    auto& [path, entries, absent] = m_folders[size_t(folder)];
-    if (const auto entry = entries.find(name); entry != entries.end())
-        return entry->second;
+    auto& [path, files, entries, absent] = m_folders[size_t(folder)];
+    if (File* entry = entries.Find(name))
+        return *entry;
 
+    const CString absentName = name.toString();
     {
         const std::shared_lock reading(m_absentMutex);
-        if (const auto file = absent.find(name); file != absent.end())
+        if (const auto file = absent.find(absentName); file != absent.end())
             return file->second;
     }
     // Every entry of the package was filed, deeper ones with a backslash in their names, so this has no bytes.
     const std::scoped_lock writing(m_absentMutex);
-    return absent.try_emplace(name, folder, name, path % u'\\' % name, nullptr).first->second;
+    return absent.try_emplace(absentName, folder, absentName, path % u'\\' % name, nullptr).first->second;
 }
 
 const SharedTable& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
 {
-    auto& [made, map] = file.maps[size_t(form)];
-    std::call_once(made, [&] {
-        switch (form) {
-        case KeyForm::English:
-            map = Parse(file, FamKeys::English);
-            break;
-        case KeyForm::Chinese:
-            map = Parse(file, FamKeys::Chinese);
-            break;
-        case KeyForm::UpperCase:
-            map = RenameKeys(SharedMap(file, KeyForm::English), [](CString key) { return std::move(key).toUpper(); });
-            break;
-        case KeyForm::NormalisedChinese:
-            map = RenameKeys(SharedMap(file, KeyForm::Chinese), NormaliseFamilyKey);
-            break;
-        }
-    });
+    // A renamed form is made from its source, which is made first, outside the lock below.
+    SharedTable source;
+    if (form == KeyForm::UpperCase || form == KeyForm::NormalisedChinese)
+        source = SharedMap(file, form == KeyForm::UpperCase ? KeyForm::English : KeyForm::Chinese);
+
+    // Tens of thousands of tables are made, mostly by one thread at a time, so an uncontended mutex for each group of
+    // them costs less than a once flag, which wakes waiters through the kernel every time.
+    static std::array<std::mutex, 256> s_makers;
+    auto& [ready, map] = file.maps[size_t(form)];
+    const auto maker = (std::bit_cast<std::uintptr_t>(&ready) >> 3) * 0x9E37'79B9'7F4A'7C15ULL >> 56;
+    const std::scoped_lock making(s_makers[maker]);
+    if (ready.load(std::memory_order_relaxed))
+        return map;
+    switch (form) {
+    case KeyForm::English:
+        map = Parse(file, FamKeys::English);
+        break;
+    case KeyForm::Chinese:
+        map = Parse(file, FamKeys::Chinese);
+        break;
+    case KeyForm::UpperCase:
+        map = RenameKeys(source, [](CString key) { return std::move(key).toUpper(); });
+        break;
+    case KeyForm::NormalisedChinese:
+        map = RenameKeys(source, NormaliseFamilyKey);
+        break;
+    }
+    ready.store(map.get(), std::memory_order_release);
     return map;
 }

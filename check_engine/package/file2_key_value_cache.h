@@ -5,7 +5,8 @@
 #include "host/gim/package/gim_file_reader.h"
 
 #include <array>
-#include <mutex>
+#include <atomic>
+#include <deque>
 #include <shared_mutex>
 #include <stop_token>
 #include <unordered_map>
@@ -37,7 +38,7 @@ public:
 
         struct Map
         {
-            std::once_flag made;
+            std::atomic<const KeyValueTable*> ready = nullptr; ///< once made
             std::shared_ptr<const KeyValueTable> table;
         };
 
@@ -51,26 +52,50 @@ public:
     explicit CFile2KeyValueCache(std::stop_token stop);
 
     /// Its address never changes.
-    File& GetFile(GimFolder folder, const CString& name);
-    static const KeyValueTable& GetMap(File& file, KeyForm form) { return *SharedMap(file, form); }
+    File& GetFile(GimFolder folder, QStringView name);
+    static const KeyValueTable& GetMap(File& file, KeyForm form)
+    {
+        const KeyValueTable* made = file.maps[size_t(form)].ready.load(std::memory_order_acquire);
+        return made ? *made : *SharedMap(file, form);
+    }
 
     bool IsStopped() const { return m_stop.stop_requested(); }
 
 private:
+    /// Names to files, filled before any check begins and only read after. The checks look names up hundreds of
+    /// thousands of times, mostly GUIDs of equal length, so each slot keeps the name's hash beside its file.
+    class NameIndex
+    {
+    public:
+        void Reserve(size_t count);
+        /// Of two files of one name, the first stays filed.
+        void Insert(File& file);
+        /// Null when the name is not filed.
+        File* Find(QStringView name) const;
+
+    private:
+        struct Slot
+        {
+            size_t hash = 0;
+            File* file = nullptr;
+        };
+        std::vector<Slot> m_slots;
+        size_t m_mask = 0;
+    };
+
     /// Not declared noexcept, which makes the standard map keep each name's hash and compare names only when their
-    /// hashes agree: most entries are named by GUIDs of equal length, held far apart in memory.
+    /// hashes agree.
     struct NameHash
     {
         size_t operator()(const CString& name) const { return qHash(name); }
     };
 
-    using Files = std::unordered_map<CString, File, NameHash>;
-
     struct Folder
     {
         CString path;
-        Files entries; ///< all that the package holds and the empty name, filed before any check begins, never changed
-        Files absent;  ///< the names that the checks asked for in vain
+        std::deque<File> files; ///< all that the package holds and the empty name
+        NameIndex entries;      ///< of `files`
+        std::unordered_map<CString, File, NameHash> absent; ///< the names that the checks asked for in vain
     };
 
     static const std::shared_ptr<const KeyValueTable>& SharedMap(File& file, KeyForm form);

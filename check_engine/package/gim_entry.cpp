@@ -11,7 +11,7 @@ constexpr int kMaxAbsentKeys = 1000;
 
 } // namespace
 
-GimEntry::GimEntry(CFile2KeyValueCache& cache, GimFolder folder, const CString& name, KeyForm form)
+GimEntry::GimEntry(CFile2KeyValueCache& cache, GimFolder folder, QStringView name, KeyForm form)
     : m_cache(&cache), m_file(&cache.GetFile(folder, name)), m_form(form)
 {
 }
@@ -47,8 +47,10 @@ QStringList GimEntry::Names(const ListKeys& list) const
 std::vector<GimEntry> GimEntry::Children(const ListKeys& list, GimFolder folder) const
 {
     std::vector<GimEntry> children;
-    for (const CString& name : Names(list))
-        children.push_back(Open(folder, name));
+    children.reserve(Count(list.count));
+    CString key;
+    for (int index = 0; index < int(children.capacity()); ++index)
+        children.push_back(Open(folder, View(list.At(index, key))));
     return children;
 }
 
@@ -59,17 +61,17 @@ GimEntry GimEntry::With(KeyForm form) const
     return entry;
 }
 
-GimEntry GimEntry::OpenByExtension(const CString& name) const
+GimEntry GimEntry::OpenByExtension(QStringView name) const
 {
     if (toolkit::HasExtension(name, u".dev"))
         return Open(GimFolder::Dev, name);
-    return Open(GimFolder::Cbm, toolkit::HasExtension(name, u".cbm") ? name : CString());
+    return Open(GimFolder::Cbm, toolkit::HasExtension(name, u".cbm") ? name : QStringView());
 }
 
 GimEntry GimEntry::Family(KeyForm form) const
 {
     const bool isModel = m_file->folder == GimFolder::Dev;
-    return Open(m_file->folder, Value(isModel ? gim_key::kBaseFamilyPointer : gim_key::kBaseFamily)).With(form);
+    return Open(m_file->folder, View(isModel ? gim_key::kBaseFamilyPointer : gim_key::kBaseFamily)).With(form);
 }
 
 CString GimEntry::FamilyValueByChineseName(const CString& name) const

@@ -8,7 +8,7 @@
 class GimEntry
 {
 public:
-    GimEntry(CFile2KeyValueCache& cache, GimFolder folder, const CString& name, KeyForm form = KeyForm::English);
+    GimEntry(CFile2KeyValueCache& cache, GimFolder folder, QStringView name, KeyForm form = KeyForm::English);
 
     /// The same for every handle of one entry.
     const void* Id() const { return m_file; }
@@ -36,12 +36,12 @@ public:
     std::vector<GimEntry> Children(const ListKeys& list, GimFolder folder = GimFolder::Cbm) const;
 
     GimEntry With(KeyForm form) const;
-    GimEntry Open(GimFolder folder, const CString& name) const { return {*m_cache, folder, name}; }
+    GimEntry Open(GimFolder folder, QStringView name) const { return {*m_cache, folder, name}; }
     /// A .cbm or .dev file, from the folder of its extension. Any other name gives an entry without keys.
-    GimEntry OpenByExtension(const CString& name) const;
+    GimEntry OpenByExtension(QStringView name) const;
 
-    GimEntry Child(const CString& key) const { return Open(GimFolder::Cbm, Value(key)); }
-    GimEntry Model() const { return Open(GimFolder::Dev, Value(gim_link::kObjectModel)); }
+    GimEntry Child(const CString& key) const { return Open(GimFolder::Cbm, View(key)); }
+    GimEntry Model() const { return Open(GimFolder::Dev, View(gim_link::kObjectModel)); }
     /// The project family of a structure file, or the common family of a model.
     GimEntry Family(KeyForm form = KeyForm::English) const;
     /// For an attribute that has a Chinese name and may or may not have an English key beside it.
