@@ -35,6 +35,7 @@ struct CheckInput
     const CheckRuleFiles& rules;
     GimEntry project; ///< project.cbm
     std::stop_token stop;
+    bool mayUseMoreCores = false; ///< for a walk that can be split; the findings are the same either way
 };
 
 class CModelCheckTask : public CCheckTask

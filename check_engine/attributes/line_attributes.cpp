@@ -18,8 +18,8 @@ constexpr std::pair<CheckModuleType, QStringView> kModulesAndEmptyLabels[] = {
 class LineAttributes
 {
 public:
-    LineAttributes(const RuleElement& ruleRoot, ModelWalker& models)
-        : m_ruleRoot(ruleRoot), m_objects(ruleRoot, models, m_rows)
+    LineAttributes(const RuleElement& ruleRoot, ModelWalker& models, const std::set<CheckModuleType>& modules)
+        : m_ruleRoot(ruleRoot), m_modules(modules), m_objects(ruleRoot, models, m_rows, modules)
     {
     }
 
@@ -31,14 +31,18 @@ private:
     void CheckSection(const GimEntry& section);
     void CheckStrainSection(StrainSectionWalk& strainSection);
 
+    bool Makes(CheckModuleType type) const { return m_modules.contains(type); }
+
     const RuleElement& m_ruleRoot;
+    const std::set<CheckModuleType>& m_modules;
     RowsByCategory m_rows;
     LineObjects m_objects;
 };
 
 void LineAttributes::CheckLineProject(const GimEntry& line)
 {
-    CheckProjectAttributes(line.Family());
+    if (Makes(ProjectAttributes))
+        CheckProjectAttributes(line.Family());
     for (const GimEntry& section : line.Children(entry_list::kSections)) {
         m_rows.Meet(SectionAttributes);
         if (!section.Name().isEmpty())
@@ -68,6 +72,8 @@ void LineAttributes::CheckSection(const GimEntry& section)
         CheckStrainSection(strainSection);
         towers.Add(strainSection.towers);
     }
+    if (!Makes(SectionAttributes))
+        return;
 
     const RuleElement& rules = FindRules(m_ruleRoot, u"SECTION"_s);
     const AttributeGaps gaps = CompareRuleList(rules, section.Family());
@@ -81,6 +87,8 @@ void LineAttributes::CheckStrainSection(StrainSectionWalk& strainSection)
 {
     for (const GimEntry& group : strainSection.file.Children(entry_list::kGroups))
         m_objects.CheckGroup(group, strainSection);
+    if (!Makes(StrainSectionAttributes))
+        return;
 
     const RuleElement& rules = FindRules(m_ruleRoot, u"SEGMENT"_s);
     const GimEntry family = strainSection.file.Family();
@@ -93,8 +101,10 @@ void LineAttributes::CheckStrainSection(StrainSectionWalk& strainSection)
 CheckModules LineAttributes::TakeModules()
 {
     CheckModules modules;
-    for (const auto& [type, emptyLabel] : kModulesAndEmptyLabels)
-        modules.push_back(m_rows.TakeModule(type, emptyLabel.toString()));
+    for (const auto& [type, emptyLabel] : kModulesAndEmptyLabels) {
+        if (Makes(type))
+            modules.push_back(m_rows.TakeModule(type, emptyLabel.toString()));
+    }
     return modules;
 }
 
@@ -102,7 +112,45 @@ CheckModules LineAttributes::TakeModules()
 
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models)
 {
-    LineAttributes attributes(ruleRoot, models);
+    std::set<CheckModuleType> all;
+    for (const auto& part : PartsOfLineAttributes())
+        all.insert(part.begin(), part.end());
+    return CheckLineAttributes(line, ruleRoot, models, all);
+}
+
+CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
+                                 const std::set<CheckModuleType>& modules)
+{
+    LineAttributes attributes(ruleRoot, models, modules);
     attributes.CheckLineProject(line);
     return attributes.TakeModules();
+}
+
+CheckModules JoinLineAttributes(std::vector<CheckModules> parts)
+{
+    CheckModules modules;
+    for (CheckModules& part : parts)
+        std::ranges::move(part, std::back_inserter(modules));
+    const auto position = [](const std::unique_ptr<CheckModuleNode>& module) {
+        return std::ranges::find(kModulesAndEmptyLabels, CheckModuleType(module->GetTag()),
+                                 &std::pair<CheckModuleType, QStringView>::first) -
+               std::begin(kModulesAndEmptyLabels);
+    };
+    std::ranges::stable_sort(modules, {}, position);
+    return modules;
+}
+
+const std::vector<std::set<CheckModuleType>>& PartsOfLineAttributes()
+{
+    static const std::vector<std::set<CheckModuleType>> kParts = [] {
+        std::vector<std::set<CheckModuleType>> parts = {{FittingAttributes, InsulatorAttributes},
+                                                        {SpacerAttributes, DamperAttributes}};
+        std::set<CheckModuleType>& others = parts.emplace_back();
+        for (const auto& [type, emptyLabel] : kModulesAndEmptyLabels) {
+            if (!parts[0].contains(type) && !parts[1].contains(type))
+                others.insert(type);
+        }
+        return parts;
+    }();
+    return kParts;
 }

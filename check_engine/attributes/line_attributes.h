@@ -5,5 +5,18 @@
 #include "check_engine/check_rule_files.h"
 #include "check_engine/package/model_walker.h"
 
-/// The fourteen attribute modules of a line.
+#include <set>
+
+/// The fourteen attribute modules of a line, in their order.
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models);
+
+/// Only some of them, still in that order. The walk does no work for the others, so walks that make different
+/// modules can go side by side.
+CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
+                                 const std::set<CheckModuleType>& modules);
+/// Modules of a line that such walks made, in the order of one walk that makes them all.
+CheckModules JoinLineAttributes(std::vector<CheckModules> parts);
+
+/// The modules in parts that cost about the same: the fittings and insulators of strings and wires, the spacers and
+/// dampers, and the rest.
+const std::vector<std::set<CheckModuleType>>& PartsOfLineAttributes();

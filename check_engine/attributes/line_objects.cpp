@@ -134,15 +134,20 @@ void LineObjects::CheckTowerGroup(const GimEntry& group, StrainSectionWalk& stra
     const GimEntry tower = group.Child(gim_link::kTower);
     const CString number = tower.Family().Value(gim_key::kTowerNumber);
     strainSection.towers.Add(number);
-    CheckTower(tower, number);
+    if (Makes(TowerAttributes))
+        CheckTower(tower, number);
 
     const CString owner = strainSection.OwnerText();
     for (const GimEntry& string : group.Children(entry_list::kStrings)) {
-        CheckStringParts(ModelByExtension(string), owner);
-        CheckInsulatorString(string, number);
+        if (Makes(FittingAttributes) || Makes(InsulatorAttributes))
+            CheckStringParts(ModelByExtension(string), owner);
+        if (Makes(StringAttributes))
+            CheckInsulatorString(string, number);
     }
-    for (const GimEntry& base : group.Children(entry_list::kBases))
-        CheckTowerBase(base, number);
+    if (Makes(BaseAttributes)) {
+        for (const GimEntry& base : group.Children(entry_list::kBases))
+            CheckTowerBase(base, number);
+    }
 }
 
 void LineObjects::CheckTower(const GimEntry& tower, const CString& number)
@@ -177,13 +182,18 @@ void LineObjects::CheckStringParts(const GimEntry& model, const CString& owner)
         m_checkedParts.insert({part.Id(), namedOwner});
         return m_checkedParts.size() > known;
     };
-    for (const GimEntry& fitting : m_models.FindSolids(model, device_type::kFitting)) {
-        if (isNew(fitting, owner))
-            CheckStringFitting(fitting, owner);
+    // A part is either a fitting or an insulator, so what one loop has seen never stops the other.
+    if (Makes(FittingAttributes)) {
+        for (const GimEntry& fitting : m_models.FindSolids(model, device_type::kFitting)) {
+            if (isNew(fitting, owner))
+                CheckStringFitting(fitting, owner);
+        }
     }
-    for (const GimEntry& insulator : m_models.FindSolids(model, device_type::kInsulator)) {
-        if (isNew(insulator, {}))
-            CheckInsulator(insulator);
+    if (Makes(InsulatorAttributes)) {
+        for (const GimEntry& insulator : m_models.FindSolids(model, device_type::kInsulator)) {
+            if (isNew(insulator, {}))
+                CheckInsulator(insulator);
+        }
     }
 }
 
@@ -227,6 +237,8 @@ bool LineObjects::CheckWireFitting(const GimEntry& device, const CString& owner)
 
     const auto& [element, module] = *kind;
     m_rows.Meet(module);
+    if (!Makes(module))
+        return true;
     const RuleElement& rules = FindRules(m_ruleRoot, element);
     if (const ObjectGaps gaps = CompareWireFitting(rules, device); gaps.Any()) {
         m_rows.Add(module, FailedFamiliesRow(gaps, rules,
@@ -240,6 +252,8 @@ void LineObjects::CheckWire(const GimEntry& wire, WireType type, const CString& 
     if (type == WireType::Unknown)
         return;
     const WireKind& kind = kWireKinds.at(type);
+    if (!Makes(kind.module))
+        return;
     m_rows.Meet(kind.module);
     const RuleElement& rules = FindRules(m_ruleRoot, kind.element);
     const ObjectGaps gaps = CompareObject(rules, wire);
@@ -249,6 +263,8 @@ void LineObjects::CheckWire(const GimEntry& wire, WireType type, const CString& 
 
 void LineObjects::CheckCrossing(const GimEntry& crossing, const CString& owner)
 {
+    if (!Makes(CrossingAttributes))
+        return;
     const CrossingKind* kind =
         FindCrossingKind(crossing.Open(GimFolder::Mod, m_models.FindDevModelFile(crossing.Model())));
     if (!kind)

@@ -6,11 +6,15 @@
 #include "check_engine/package/model_walker.h"
 #include "check_engine/package/project_structure.h"
 
+#include <set>
+
 class LineObjects
 {
 public:
-    LineObjects(const RuleElement& ruleRoot, ModelWalker& models, RowsByCategory& rows)
-        : m_ruleRoot(ruleRoot), m_models(models), m_rows(rows)
+    /// Only the work of `modules` is done.
+    LineObjects(const RuleElement& ruleRoot, ModelWalker& models, RowsByCategory& rows,
+                const std::set<CheckModuleType>& modules)
+        : m_ruleRoot(ruleRoot), m_models(models), m_rows(rows), m_modules(modules)
     {
     }
 
@@ -31,8 +35,11 @@ private:
     void CheckWire(const GimEntry& wire, WireType type, const CString& owner);
     void CheckCrossing(const GimEntry& crossing, const CString& owner);
 
+    bool Makes(CheckModuleType type) const { return m_modules.contains(type); }
+
     const RuleElement& m_ruleRoot;
     ModelWalker& m_models;
     RowsByCategory& m_rows;
+    const std::set<CheckModuleType>& m_modules;
     QSet<std::pair<const void*, CString>> m_checkedParts; ///< with the owner that their row would name
 };
