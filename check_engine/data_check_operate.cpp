@@ -35,13 +35,10 @@ CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath, Walks walks) c
     const toolkit::Status unpacked =
         CGimFileReader::DecompressGim(gimPath, {.isCancelled = [this] { return m_stop.stop_requested(); }});
 
-    auto cache = std::make_shared<CFile2KeyValueCache>(m_stop);
-    // The package and its tables take a while to free, which the findings need not wait for.
-    const auto release = qScopeGuard([&cache] {
-        CGimFileReader::SetPackage(nullptr);
-        toolkit::ReleaseAside(std::move(cache));
-    });
-    const CheckInput input{m_kind, m_rules, GimEntry(*cache, GimFolder::Cbm, u"project.cbm"_s), m_stop,
+    const auto release = qScopeGuard([] { CGimFileReader::SetPackage(nullptr); });
+
+    CFile2KeyValueCache cache(m_stop);
+    const CheckInput input{m_kind, m_rules, GimEntry(cache, GimFolder::Cbm, u"project.cbm"_s), m_stop,
                            walks == Walks::SideBySide};
 
     CheckOutcome outcome{.packageKind = FindPackageKind(input.project)};

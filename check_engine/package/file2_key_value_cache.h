@@ -93,8 +93,8 @@ private:
     struct Folder
     {
         CString path;
-        std::deque<File> files; ///< all that the package holds and the empty name
-        NameIndex entries;      ///< of `files`
+        std::deque<File> files;                             ///< all that the package holds and the empty name
+        NameIndex entries;                                  ///< of `files`
         std::unordered_map<CString, File, NameHash> absent; ///< the names that the checks asked for in vain
     };
 

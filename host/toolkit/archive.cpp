@@ -246,7 +246,10 @@ void Decode(archive* reader, BatchChannel& channel)
 class EntryCollector
 {
 public:
-    explicit EntryCollector(const ArchiveLimits& limits) : m_limits(limits), m_bytesLeft(limits.maxBytes) {}
+    EntryCollector(const ArchiveLimits& limits, const std::function<void(ArchiveEntry)>& take)
+        : m_limits(limits), m_take(take), m_bytesLeft(limits.maxBytes)
+    {
+    }
 
     Status Add(const Batch& batch)
     {
@@ -258,17 +261,13 @@ public:
         return {};
     }
 
-    std::vector<ArchiveEntry> Finish()
-    {
-        Keep();
-        return std::move(m_entries);
-    }
+    void Finish() { Keep(); }
 
 private:
     Status Begin(QByteArrayView name, const Batch::Record& header)
     {
         Keep();
-        if (std::ssize(m_entries) >= m_limits.maxEntries)
+        if (m_taken >= m_limits.maxEntries)
             return kTooLarge;
         Result<ArchiveEntry> entry = ReadHeader(name, header.fileType, header.isHardLink);
         if (!entry)
@@ -294,15 +293,18 @@ private:
 
     void Keep()
     {
-        if (m_current && !m_current->name.isEmpty())
-            m_entries.push_back(std::move(*m_current));
+        if (m_current && !m_current->name.isEmpty()) {
+            m_take(std::move(*m_current));
+            ++m_taken;
+        }
         m_current.reset();
     }
 
     const ArchiveLimits& m_limits;
+    const std::function<void(ArchiveEntry)>& m_take;
     qint64 m_bytesLeft;
     std::optional<ArchiveEntry> m_current;
-    std::vector<ArchiveEntry> m_entries;
+    qsizetype m_taken = 0;
 };
 
 la_ssize_t AppendToBuffer(archive*, void* buffer, const void* data, size_t size)
@@ -428,6 +430,15 @@ std::optional<ArchiveFormat> DetectArchiveFormat(QByteArrayView bytes)
 
 Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const ArchiveLimits& limits)
 {
+    std::vector<ArchiveEntry> entries;
+    const auto keep = [&](ArchiveEntry entry) { entries.push_back(std::move(entry)); };
+    if (Status read = ReadArchive(bytes, keep, limits); !read)
+        return read.Error();
+    return entries;
+}
+
+Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>& take, const ArchiveLimits& limits)
+{
     const Utf8Locale locale;
     const Reader reader(archive_read_new(), archive_read_free);
     archive_read_support_format_7zip(reader.get());
@@ -436,7 +447,7 @@ Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const Archiv
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
     if (bytes.size() == 22 && bytes.startsWith("PK\x05\x06")) // an empty zip, which that reader does not take
-        return std::vector<ArchiveEntry>();
+        return {};
     if (!DetectArchiveFormat(bytes) || archive_read_open_memory(reader.get(), bytes.data(), size_t(bytes.size())))
         return kDamaged;
 
@@ -448,17 +459,19 @@ Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const Archiv
         decoding.wait();
     });
 
-    EntryCollector entries(limits);
+    EntryCollector entries(limits, take);
     for (;;) {
         if (limits.isCancelled && limits.isCancelled())
             return kCancelled;
         std::unique_ptr<Batch> batch = channel.Receive();
         if (Status added = entries.Add(*batch); !added)
-            return added.Error();
+            return added;
         if (batch->end == Batch::End::Damaged)
             return kDamaged;
-        if (batch->end == Batch::End::Finished)
-            return entries.Finish();
+        if (batch->end == Batch::End::Finished) {
+            entries.Finish();
+            return {};
+        }
         channel.GiveBack(std::move(batch));
     }
 }

@@ -31,6 +31,9 @@ std::optional<ArchiveFormat> DetectArchiveFormat(QByteArrayView bytes);
 /// Unpacks into memory, in the archive's order. Fails as a whole on damage, on a link, on a name that is absolute or
 /// climbs with "..", and beyond the limits.
 Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const ArchiveLimits& limits = {});
+/// The same, handing each entry over as soon as it is whole. After a failure, what was handed over is no archive.
+Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>& take,
+                   const ArchiveLimits& limits = {});
 Result<std::vector<ArchiveEntry>> ReadArchiveFile(const CString& path, const ArchiveLimits& limits = {});
 
 /// Writes entries below a folder; files that they replace go to the trash. On failure nothing has changed.

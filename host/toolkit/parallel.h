@@ -6,7 +6,6 @@
 #include <atomic>
 #include <future>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -28,10 +27,6 @@ void ForEachInParallel(Items& items, Work work)
     for (std::future<void>& worker : workers)
         worker.get();
 }
-
-/// Lets go of something large on a thread of its own, so that a result need not wait while it is freed. One release
-/// runs at a time, and the next waits for it, so that at most one such thing is still being freed.
-void ReleaseAside(std::shared_ptr<const void> owner);
 
 /// Values for different keys are made side by side; who asks for one that is being made waits for it.
 template <class Key, class Value>

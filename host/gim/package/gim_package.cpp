@@ -20,15 +20,26 @@ CGimPackage::CGimPackage(QByteArray headerBytes, std::vector<toolkit::ArchiveEnt
     : m_headerBytes(std::move(headerBytes))
 {
     for (toolkit::ArchiveEntry& entry : entries)
-        if (!entry.isFolder)
-            m_entries.insert_or_assign(m_entries.end(), std::move(entry.name.replace(u'/', u'\\')),
-                                       std::move(entry.data));
+        Add(std::move(entry));
+    LearnFolderSpellings();
+}
 
-    m_byPath.reserve(std::ssize(m_entries));
+void CGimPackage::Add(toolkit::ArchiveEntry entry)
+{
+    if (entry.isFolder)
+        return;
+    const auto added =
+        m_entries.insert_or_assign(m_entries.end(), std::move(entry.name.replace(u'/', u'\\')), std::move(entry.data));
+    m_byPath.insert(added->first, &added->second);
+}
+
+// As the first entry in each folder spells it.
+void CGimPackage::LearnFolderSpellings()
+{
     std::array<bool, 4> isSpellingKnown{};
-    for (const Entry& entry : m_entries) {
-        const QStringView path = entry.first;
-        m_byPath.insert(path, &entry.second);
+    for (auto entry = m_entries.begin();
+         entry != m_entries.end() && !std::ranges::all_of(isSpellingKnown, std::identity()); ++entry) {
+        const QStringView path = entry->first;
         const qsizetype folder = FolderIndexOf(path, m_folders);
         if (folder >= 0 && !std::exchange(isSpellingKnown[folder], true))
             m_folders[folder] = path.first(m_folders[folder].size()).toString();
@@ -57,10 +68,14 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, co
     const auto offset = FindArchiveOffset(file);
     if (!offset)
         return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
-    auto entries = toolkit::ReadArchive(file.sliced(*offset), limits);
-    if (!entries)
-        return entries.Error();
-    return std::make_shared<const CGimPackage>(file.first(*offset).toByteArray(), std::move(*entries));
+    // Entries are filed as they come, while the archive is still being decoded.
+    using ArchiveEntries = std::vector<toolkit::ArchiveEntry>;
+    auto package = std::make_shared<CGimPackage>(file.first(*offset).toByteArray(), ArchiveEntries());
+    const auto fileEntry = [&](toolkit::ArchiveEntry entry) { package->Add(std::move(entry)); };
+    if (const toolkit::Status read = toolkit::ReadArchive(file.sliced(*offset), fileEntry, limits); !read)
+        return read.Error();
+    package->LearnFolderSpellings();
+    return Ptr(std::move(package));
 }
 
 const QByteArray* CGimPackage::FindFileData(const CString& path) const

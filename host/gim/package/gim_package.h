@@ -45,6 +45,9 @@ public:
     toolkit::Result<QByteArray> ToBytes(const Entries& replacements = {}) const;
 
 private:
+    /// The same path again replaces the entry.
+    void Add(toolkit::ArchiveEntry entry);
+    void LearnFolderSpellings();
     void IndexFoldedNames() const;
 
     QByteArray m_headerBytes;
