@@ -143,13 +143,14 @@ CheckModules JoinLineAttributes(std::vector<CheckModules> parts)
 const std::vector<std::set<CheckModuleType>>& PartsOfLineAttributes()
 {
     static const std::vector<std::set<CheckModuleType>> kParts = [] {
-        std::vector<std::set<CheckModuleType>> parts = {{FittingAttributes, InsulatorAttributes},
-                                                        {SpacerAttributes, DamperAttributes}};
-        std::set<CheckModuleType>& others = parts.emplace_back();
+        std::vector<std::set<CheckModuleType>> parts = {
+            {FittingAttributes, InsulatorAttributes}, {SpacerAttributes}, {DamperAttributes}};
+        std::set<CheckModuleType> others;
         for (const auto& [type, emptyLabel] : kModulesAndEmptyLabels) {
-            if (!parts[0].contains(type) && !parts[1].contains(type))
+            if (std::ranges::none_of(parts, [&](const auto& part) { return part.contains(type); }))
                 others.insert(type);
         }
+        parts.push_back(others);
         return parts;
     }();
     return kParts;
