@@ -94,15 +94,16 @@ struct Batch
     };
     enum class End { NotYet, Finished, Damaged };
 
-    qsizetype Room() const { return kCapacity - used; }
+    qsizetype Room() const { return qsizetype(bytes.size()) - used; }
     void Clear()
     {
+        bytes.resize(kCapacity);
         used = 0;
         records.clear();
         end = End::NotYet;
     }
 
-    std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(kCapacity);
+    std::vector<char> bytes = std::vector<char>(kCapacity); ///< larger only for a name that does not fit
     qsizetype used = 0;
     std::vector<Record> records;
     End end = End::NotYet;
@@ -133,10 +134,13 @@ public:
         m_full.push_back(std::move(batch));
         m_changed.notify_all();
     }
+    /// Null when the decoder ended without saying how, which only an exception makes it do.
     std::unique_ptr<Batch> Receive()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_full.empty(); });
+        m_changed.wait(lock, [this] { return !m_full.empty() || m_isDecoderGone; });
+        if (m_full.empty())
+            return nullptr;
         std::unique_ptr<Batch> batch = std::move(m_full.front());
         m_full.pop_front();
         return batch;
@@ -158,6 +162,12 @@ public:
         const std::scoped_lock lock(m_mutex);
         return m_stopped;
     }
+    void DecoderGone()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isDecoderGone = true;
+        m_changed.notify_all();
+    }
 
 private:
     static constexpr int kBatches = 8;
@@ -168,20 +178,25 @@ private:
     std::vector<std::unique_ptr<Batch>> m_empty;
     int m_made = 0;
     bool m_stopped = false;
+    bool m_isDecoderGone = false;
 };
 
 // Runs on its own thread until the archive ends, fails, or the reader stops the channel.
 void Decode(archive* reader, BatchChannel& channel)
 {
+    const auto gone = qScopeGuard([&] { channel.DecoderGone(); });
     const Utf8Locale locale;
     std::unique_ptr<Batch> batch = channel.TakeEmpty();
     // False when the reader wants no more.
     const auto makeRoom = [&](qsizetype size) {
-        if (batch->Room() >= size || batch->used == 0)
-            return true;
-        channel.Send(std::move(batch));
-        batch = channel.TakeEmpty();
-        return batch != nullptr;
+        if (batch->Room() < size && batch->used > 0) {
+            channel.Send(std::move(batch));
+            if (!(batch = channel.TakeEmpty()))
+                return false;
+        }
+        if (batch->Room() < size)
+            batch->bytes.resize(size_t(size));
+        return true;
     };
     const auto end = [&](Batch::End how) {
         batch->end = how;
@@ -198,11 +213,10 @@ void Decode(archive* reader, BatchChannel& channel)
 
         const char* rawName = archive_entry_pathname(header);
         const QByteArrayView name(rawName ? rawName : "");
-        // A name longer than a batch is cut, and then refused as it would be anyway.
-        const qsizetype nameSize = std::min(name.size(), Batch::kCapacity);
+        const qsizetype nameSize = name.size();
         if (!makeRoom(nameSize))
             return;
-        std::memcpy(batch->bytes.get() + batch->used, name.data(), size_t(nameSize));
+        std::memcpy(batch->bytes.data() + batch->used, name.data(), size_t(nameSize));
         const int fileType = int(archive_entry_filetype(header));
         batch->records.push_back({.isHeader = true,
                                   .offset = batch->used,
@@ -227,7 +241,7 @@ void Decode(archive* reader, BatchChannel& channel)
                 if (batch->Room() == 0 && !makeRoom(1))
                     return;
                 const qsizetype piece = std::min(qsizetype(size), batch->Room());
-                std::memcpy(batch->bytes.get() + batch->used, data, size_t(piece));
+                std::memcpy(batch->bytes.data() + batch->used, data, size_t(piece));
                 // Data that goes on in a new batch belongs to the entry of the batch before.
                 if (batch->records.empty() || batch->records.back().isHeader)
                     batch->records.push_back({.isHeader = false, .offset = batch->used, .size = 0});
@@ -254,7 +268,7 @@ public:
     Status Add(const Batch& batch)
     {
         for (const Batch::Record& record : batch.records) {
-            const QByteArrayView bytes(batch.bytes.get() + record.offset, record.size);
+            const QByteArrayView bytes(batch.bytes.data() + record.offset, record.size);
             if (Status added = record.isHeader ? Begin(bytes, record) : Append(bytes); !added)
                 return added;
         }
@@ -464,6 +478,8 @@ Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>
         if (limits.isCancelled && limits.isCancelled())
             return kCancelled;
         std::unique_ptr<Batch> batch = channel.Receive();
+        if (!batch)
+            return kDamaged;
         if (Status added = entries.Add(*batch); !added)
             return added;
         if (batch->end == Batch::End::Damaged)

@@ -64,6 +64,7 @@ TEST(Archive, EntriesComeWholeAndInOrderHoweverTheyArePassedOn)
     for (qsizetype at = 0; at < large.size(); ++at)
         large[at] = char(at * 7919 % 251);
     entries.insert(entries.begin() + 1000, {u"大/模型.mod"_s, large});
+    entries.insert(entries.begin() + 2000, {CString(300'000, u'长'), "longer than a piece"});
     const QByteArray archive = *WriteArchive(ArchiveFormat::SevenZip, entries);
 
     const auto read = ReadArchive(archive);
