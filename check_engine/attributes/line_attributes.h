@@ -17,6 +17,6 @@ CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRo
 /// Modules of a line that such walks made, in the order of one walk that makes them all.
 CheckModules JoinLineAttributes(std::vector<CheckModules> parts);
 
-/// The modules in parts that cost about the same: the fittings and insulators of strings and wires, the spacers and
-/// dampers, and the rest.
+/// The modules in parts that cost about the same on a line with many findings: the fittings and insulators of strings
+/// and wires, the spacers, the dampers, and the rest.
 const std::vector<std::set<CheckModuleType>>& PartsOfLineAttributes();
