@@ -46,10 +46,11 @@ QStringList GimEntry::Names(const ListKeys& list) const
 
 std::vector<GimEntry> GimEntry::Children(const ListKeys& list, GimFolder folder) const
 {
+    const int count = Count(list.count);
     std::vector<GimEntry> children;
-    children.reserve(Count(list.count));
+    children.reserve(size_t(count));
     CString key;
-    for (int index = 0; index < int(children.capacity()); ++index)
+    for (int index = 0; index < count; ++index)
         children.push_back(Open(folder, View(list.At(index, key))));
     return children;
 }
