@@ -13,7 +13,11 @@ struct ListKeys
     {
     }
 
-    CString At(int index) const { return stem + CString::number(index) + suffix; }
+    CString At(int index) const
+    {
+        CString key;
+        return At(index, key);
+    }
     /// The same, written into `key`, which a loop can reuse.
     const CString& At(int index, CString& key) const
     {

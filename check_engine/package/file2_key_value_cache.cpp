@@ -45,30 +45,25 @@ void CFile2KeyValueCache::NameIndex::Reserve(size_t count)
     m_mask = m_slots.size() - 1;
 }
 
+size_t CFile2KeyValueCache::NameIndex::Probe(size_t hash, QStringView name) const
+{
+    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+        const Slot& each = m_slots[slot];
+        if (!each.file || (each.hash == hash && each.file->name == name))
+            return slot;
+    }
+}
+
 void CFile2KeyValueCache::NameIndex::Insert(File& file)
 {
     const size_t hash = qHash(QStringView(file.name));
-    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
-        Slot& each = m_slots[slot];
-        if (!each.file) {
-            each = {hash, &file};
-            return;
-        }
-        if (each.hash == hash && each.file->name == file.name)
-            return;
-    }
+    if (Slot& slot = m_slots[Probe(hash, file.name)]; !slot.file)
+        slot = {hash, &file};
 }
 
 CFile2KeyValueCache::File* CFile2KeyValueCache::NameIndex::Find(QStringView name) const
 {
-    const size_t hash = qHash(name);
-    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
-        const Slot& each = m_slots[slot];
-        if (!each.file)
-            return nullptr;
-        if (each.hash == hash && each.file->name == name)
-            return each.file;
-    }
+    return m_slots[Probe(qHash(name), name)].file;
 }
 
 CFile2KeyValueCache::CFile2KeyValueCache(std::stop_token stop)

@@ -79,6 +79,9 @@ private:
             size_t hash = 0;
             File* file = nullptr;
         };
+        /// The name's slot, or the free one where it would go.
+        size_t Probe(size_t hash, QStringView name) const;
+
         std::vector<Slot> m_slots;
         size_t m_mask = 0;
     };
