@@ -2,12 +2,22 @@
 
 #include "check_engine/compliance/compliance_walk.h"
 
+namespace {
+
+ComplianceWalk Walk(const CheckInput& input)
+{
+    using enum ComplianceWalk::Cores;
+    return ComplianceWalk(*input.rules.compliance->GetRoot(), input.mayUseMoreCores ? Several : One);
+}
+
+} // namespace
+
 CheckModules CModelStandardTask::CheckSubstation(const CheckInput& input)
 {
     const auto& rules = input.rules.compliance;
     if (!rules)
         return {};
-    return OneModule(CheckModuleType::Compliance, ComplianceWalk(*rules->GetRoot()).CheckSubstation(input.project));
+    return OneModule(CheckModuleType::Compliance, Walk(input).CheckSubstation(input.project));
 }
 
 CheckModules CModelStandardTask::CheckLine(const CheckInput& input)
@@ -15,5 +25,5 @@ CheckModules CModelStandardTask::CheckLine(const CheckInput& input)
     const auto& rules = input.rules.compliance;
     if (!rules)
         return {};
-    return OneModule(CheckModuleType::Compliance, ComplianceWalk(*rules->GetRoot()).CheckLine(input.project));
+    return OneModule(CheckModuleType::Compliance, Walk(input).CheckLine(input.project));
 }

@@ -2,26 +2,102 @@
 
 #include "check_engine/package/project_structure.h"
 #include "check_engine/package/walk_memo.h"
+#include "host/toolkit/parallel.h"
 #include "host/toolkit/paths.h"
+
+#include <numeric>
+#include <span>
 
 using namespace entry_list;
 
-ComplianceWalk::ComplianceWalk(const RuleElement& ruleRoot)
+namespace {
+
+/// Each stretch of deferred children is walked on a core of its own. A model that several stretches reach is walked
+/// by each of them, so more stretches are not always faster.
+constexpr size_t kStretches = 4;
+
+} // namespace
+
+ComplianceWalk::ComplianceWalk(const RuleElement& ruleRoot, Cores cores) : m_cores(cores)
 {
+    auto sections = std::make_shared<Sections>();
     for (const RuleElement* section : ruleRoot.GetChildren())
-        m_sections.try_emplace(section->GetName(), ReadComplianceRules(*section));
+        sections->try_emplace(section->GetName(), ReadComplianceRules(*section));
+    m_sections = std::move(sections);
+}
+
+ComplianceWalk::ComplianceWalk(const std::shared_ptr<const Sections>& sections, Cores cores)
+    : m_sections(sections), m_cores(cores)
+{
 }
 
 std::vector<RowPtr> ComplianceWalk::CheckSubstation(const GimEntry& project) &&
 {
-    CheckProject(project, kSubSystems, &ComplianceWalk::CheckF2System);
-    return std::move(m_rows);
+    return Check(project, kSubSystems, &ComplianceWalk::CheckF2System, &ComplianceWalk::CheckF4System);
 }
 
 std::vector<RowPtr> ComplianceWalk::CheckLine(const GimEntry& project) &&
 {
-    CheckProject(project, kSections, &ComplianceWalk::CheckSection);
-    return std::move(m_rows);
+    return Check(project, kSections, &ComplianceWalk::CheckSection, &ComplianceWalk::CheckGroup);
+}
+
+std::vector<RowPtr> ComplianceWalk::Check(const GimEntry& project, const ListKeys& topChildren, Step checkChild,
+                                          Step deferred)
+{
+    if (m_cores == Cores::One) {
+        CheckProject(project, topChildren, checkChild);
+        return std::move(m_rows);
+    }
+    // The structure above the deferred children is walked here; then stretches of those children are walked side by
+    // side, each judging what it meets for the first time; then the stretches are put in their places, and a file
+    // that an earlier stretch had judged first is left out, as one walk would have left it out. A model that a walk
+    // walked again leads only to files that the earlier walk of it judged, unless the depth limit cut one of them off.
+    m_deferred = deferred;
+    CheckProject(project, topChildren, checkChild);
+    if (!WalkDeferred()) {
+        *this = ComplianceWalk(m_sections, Cores::One);
+        CheckProject(project, topChildren, checkChild);
+        return std::move(m_rows);
+    }
+    std::vector<RowPtr> rows;
+    rows.reserve(m_rows.size());
+    Replay(*this, 0, m_events.size(), rows);
+    return rows;
+}
+
+bool ComplianceWalk::WalkDeferred()
+{
+    const size_t count = std::min(kStretches, m_deferredChildren.size());
+    for (size_t stretch = 0; stretch < count; ++stretch)
+        m_stretches.push_back(std::unique_ptr<ComplianceWalk>(new ComplianceWalk(m_sections, Cores::One)));
+    std::vector<size_t> stretches(count);
+    std::iota(stretches.begin(), stretches.end(), 0);
+    toolkit::ForEachInParallel(stretches, [&](size_t stretch) {
+        ComplianceWalk& walk = *m_stretches[stretch];
+        const size_t first = m_deferredChildren.size() * stretch / count;
+        const size_t last = m_deferredChildren.size() * (stretch + 1) / count;
+        for (Deferred& deferred : std::span(m_deferredChildren).subspan(first, last - first)) {
+            deferred.walk = &walk;
+            deferred.firstEvent = walk.m_events.size();
+            (walk.*deferred.step)(deferred.child);
+            deferred.lastEvent = walk.m_events.size();
+        }
+    });
+    return !m_reachedDepthLimit &&
+           std::ranges::none_of(m_stretches, [](const auto& walk) { return walk->m_reachedDepthLimit; });
+}
+
+void ComplianceWalk::Replay(ComplianceWalk& walk, size_t firstEvent, size_t lastEvent, std::vector<RowPtr>& rows)
+{
+    for (const Event& event : std::span(walk.m_events).subspan(firstEvent, lastEvent - firstEvent)) {
+        if (event.kind == Event::Left) {
+            const Deferred& deferred = m_deferredChildren[event.first];
+            Replay(*deferred.walk, deferred.firstEvent, deferred.lastEvent, rows);
+        } else if (!event.id || m_replayedFiles.insert(event.id).second) {
+            std::ranges::move(std::span(walk.m_rows).subspan(event.first, event.last - event.first),
+                              std::back_inserter(rows));
+        }
+    }
 }
 
 void ComplianceWalk::CheckProject(const GimEntry& project, const ListKeys& topChildren, Step checkChild)
@@ -36,8 +112,14 @@ void ComplianceWalk::CheckProject(const GimEntry& project, const ListKeys& topCh
 void ComplianceWalk::CheckChildren(const GimEntry& parent, const ListKeys& list, Step checkChild)
 {
     for (const GimEntry& child : parent.Children(list)) {
-        if (!child.IsEmpty())
+        if (child.IsEmpty())
+            continue;
+        if (checkChild == m_deferred) {
+            m_events.push_back({Event::Left, nullptr, m_deferredChildren.size(), 0});
+            m_deferredChildren.push_back({checkChild, child});
+        } else {
             (this->*checkChild)(child);
+        }
     }
 }
 
@@ -147,7 +229,11 @@ void ComplianceWalk::CheckObjectModel(const GimEntry& object, ModelFamily modelF
 
 void ComplianceWalk::CheckSolidModels(const GimEntry& model, int depth)
 {
-    if (depth == kMaxWalkDepth || !m_walkedModels.insert(model.Id()).second)
+    if (depth == kMaxWalkDepth) {
+        m_reachedDepthLimit = true;
+        return;
+    }
+    if (!m_walkedModels.insert(model.Id()).second)
         return;
     for (const CString& name : model.Names(kSolidModels)) {
         if (toolkit::HasExtension(name, u".phm")) {
@@ -160,20 +246,30 @@ void ComplianceWalk::CheckSolidModels(const GimEntry& model, int depth)
     }
 }
 
-void ComplianceWalk::ApplyRules(QStringView section, const GimEntry& entry, ModelFamily modelFamily)
+void ComplianceWalk::ApplyRules(QStringView section, const GimEntry& entry, ModelFamily modelFamily, const void* id)
 {
-    if (const auto rules = m_sections.find(section); rules != m_sections.end())
+    const size_t firstRow = m_rows.size();
+    if (const auto rules = m_sections->find(section); rules != m_sections->end())
         CheckRules(rules->second, entry, modelFamily, m_rows);
+    Judged(id, firstRow);
 }
 
 void ComplianceWalk::ApplyRulesOnce(QStringView section, const GimEntry& entry, ModelFamily modelFamily)
 {
     if (!entry.IsEmpty() && m_checkedFiles.insert(entry.Id()).second)
-        ApplyRules(section, entry, modelFamily);
+        ApplyRules(section, entry, modelFamily, entry.Id());
 }
 
 void ComplianceWalk::ReportUnknownTypeOnce(const GimEntry& entry, const CString& key, const CString& remark)
 {
-    if (m_checkedFiles.insert(entry.Id()).second)
-        m_rows.push_back(UnknownTypeRow(entry, key, remark));
+    if (!m_checkedFiles.insert(entry.Id()).second)
+        return;
+    const size_t firstRow = m_rows.size();
+    m_rows.push_back(UnknownTypeRow(entry, key, remark));
+    Judged(entry.Id(), firstRow);
+}
+
+void ComplianceWalk::Judged(const void* id, size_t firstRow)
+{
+    m_events.push_back({Event::Judged, id, firstRow, m_rows.size()});
 }

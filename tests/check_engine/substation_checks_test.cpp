@@ -180,6 +180,22 @@ TEST_F(SubstationCheck, CyclesDepthAndAbsurdCountsEnd)
     EXPECT_EQ(Rows(Compliance, {"问题描述"}).at(0), "SUBSYSTEM1字段缺失");
 }
 
+TEST_F(SubstationCheck, ADeviceJudgesWhatTheDepthLimitCutOffFromAnEarlierOneOnlyIfItLiesWithinReach)
+{
+    // The first device reaches the chain at its top, so the limit cuts it off at d199; the second enters it at d100,
+    // already walked, and so judges nothing below it, however deep it could have gone from there.
+    SetComplianceRules(R"(<DEVPHM><R Name="COLOR"/></DEVPHM>)");
+    SetDevices({"a", "b"});
+    Add("a.dev", List("SOLIDMODEL", "d0.dev"));
+    Add("b.dev", List("SOLIDMODEL", "d100.dev"));
+    for (int level = 0; level < 300; ++level)
+        Add(u"d%1.dev"_s.arg(level), List("SOLIDMODEL", u"d%1.dev"_s.arg(level + 1)));
+    Check();
+    const std::vector<std::string> judged = Rows(Compliance, {"文件位置"});
+    EXPECT_EQ(judged.size(), 200u);
+    EXPECT_EQ(judged.back(), "DEV\\d199.dev");
+}
+
 TEST_F(SubstationCheck, ColoursAreComparedByValue)
 {
     struct Case
