@@ -21,14 +21,15 @@ CheckModules CModelAttriTask::CheckLine(const CheckInput& input)
     if (!input.mayUseMoreCores)
         return CheckLineAttributes(*line, *rules->GetRoot(), Models());
 
-    // The longest of the checks on a line, so it walks several times side by side, each walk making some modules.
+    // The longest of the checks on a line, so it walks several times side by side, each walk making some modules, and
+    // each of those walks goes through the strain sections in stretches side by side.
     const auto& modules = PartsOfLineAttributes();
     std::vector<size_t> parts(modules.size());
     std::iota(parts.begin(), parts.end(), 0);
     std::vector<ModelWalker> models(parts.size());
     std::vector<CheckModules> made(parts.size());
     toolkit::ForEachInParallel(parts, [&](size_t part) {
-        made[part] = CheckLineAttributes(*line, *rules->GetRoot(), models[part], modules[part]);
+        made[part] = CheckLineAttributes(*line, *rules->GetRoot(), models[part], modules[part], Cores::Several);
     });
     return JoinLineAttributes(std::move(made));
 }

@@ -6,8 +6,7 @@ namespace {
 
 ComplianceWalk Walk(const CheckInput& input)
 {
-    using enum ComplianceWalk::Cores;
-    return ComplianceWalk(*input.rules.compliance->GetRoot(), input.mayUseMoreCores ? Several : One);
+    return ComplianceWalk(*input.rules.compliance->GetRoot(), input.mayUseMoreCores ? Cores::Several : Cores::One);
 }
 
 } // namespace

@@ -91,6 +91,17 @@ std::vector<RowPtr> UniqueRows::Take()
     return std::exchange(m_rows, {});
 }
 
+void RowsByCategory::Append(RowsByCategory&& later)
+{
+    // A row that the later walk left out was held by one that it kept, which is kept here too or held by a row here.
+    for (auto& [type, rows] : later.m_rows) {
+        UniqueRows& own = m_rows[type];
+        for (RowPtr& row : rows.Take())
+            own.AddUniqueResult(std::move(row));
+    }
+    later.m_rows.clear();
+}
+
 std::unique_ptr<CheckModuleNode> RowsByCategory::TakeModule(CheckModuleType type, const CString& emptyLabel)
 {
     const bool metObjects = m_rows.contains(type);

@@ -8,6 +8,9 @@
 
 using RowPtr = std::unique_ptr<CheckResultRow>;
 
+/// Whether a walk may spread over several cores. What it finds is the same either way.
+enum class Cores { One, Several };
+
 RowPtr MakeRow(std::initializer_list<KNode::Datum> data);
 void SetRowData(CheckResultRow& row, std::initializer_list<KNode::Datum> data);
 
@@ -48,6 +51,9 @@ public:
 
     /// Records that the package has an object of the module's kind, whether it passed or not.
     void Meet(CheckModuleType type) { m_rows.try_emplace(type); }
+
+    /// What a walk of a later stretch of the package found, as if this walk had gone on through it.
+    void Append(RowsByCategory&& later);
 
     /// A module that met no object is annotated with `emptyLabel`, if there is one.
     std::unique_ptr<CheckModuleNode> TakeModule(CheckModuleType type, const CString& emptyLabel = {});

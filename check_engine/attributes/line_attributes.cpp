@@ -2,6 +2,10 @@
 
 #include "check_engine/attributes/line_objects.h"
 #include "check_engine/attributes/line_rules.h"
+#include "host/toolkit/parallel.h"
+
+#include <numeric>
+#include <span>
 
 using enum CheckModuleType;
 
@@ -15,11 +19,16 @@ constexpr std::pair<CheckModuleType, QStringView> kModulesAndEmptyLabels[] = {
     {FittingAttributes, u"无金具"},    {DamperAttributes, u"无防震锤"},
 };
 
+/// Where more cores may be used, strain sections are walked in this many stretches side by side. The walks of the
+/// modules go side by side too, so two are enough.
+constexpr size_t kStretches = 2;
+
 class LineAttributes
 {
 public:
-    LineAttributes(const RuleElement& ruleRoot, ModelWalker& models, const std::set<CheckModuleType>& modules)
-        : m_ruleRoot(ruleRoot), m_modules(modules), m_objects(ruleRoot, models, m_rows, modules)
+    LineAttributes(const RuleElement& ruleRoot, ModelWalker& models, const std::set<CheckModuleType>& modules,
+                   Cores cores)
+        : m_ruleRoot(ruleRoot), m_modules(modules), m_cores(cores), m_objects(ruleRoot, models, m_rows, modules)
     {
     }
 
@@ -29,12 +38,14 @@ public:
 private:
     void CheckProjectAttributes(const GimEntry& family);
     void CheckSection(const GimEntry& section);
-    void CheckStrainSection(StrainSectionWalk& strainSection);
+    void CheckStrainSections(std::vector<StrainSectionWalk>& strainSections);
+    void CheckStrainSection(StrainSectionWalk& strainSection, LineObjects& objects, RowsByCategory& rows) const;
 
     bool Makes(CheckModuleType type) const { return m_modules.contains(type); }
 
     const RuleElement& m_ruleRoot;
     const std::set<CheckModuleType>& m_modules;
+    Cores m_cores;
     RowsByCategory m_rows;
     LineObjects m_objects;
 };
@@ -67,11 +78,11 @@ void LineAttributes::CheckSection(const GimEntry& section)
     if (hasStrainSections)
         m_rows.Meet(StrainSectionAttributes);
 
+    std::vector<StrainSectionWalk> strainSections = ListStrainSections(section);
+    CheckStrainSections(strainSections);
     TowerNumbers towers;
-    for (StrainSectionWalk& strainSection : ListStrainSections(section)) {
-        CheckStrainSection(strainSection);
+    for (const StrainSectionWalk& strainSection : strainSections)
         towers.Add(strainSection.towers);
-    }
     if (!Makes(SectionAttributes))
         return;
 
@@ -83,18 +94,49 @@ void LineAttributes::CheckSection(const GimEntry& section)
     }
 }
 
-void LineAttributes::CheckStrainSection(StrainSectionWalk& strainSection)
+void LineAttributes::CheckStrainSections(std::vector<StrainSectionWalk>& strainSections)
+{
+    const size_t count = m_cores == Cores::Several ? std::min(kStretches, strainSections.size()) : 1;
+    if (count <= 1) {
+        for (StrainSectionWalk& strainSection : strainSections)
+            CheckStrainSection(strainSection, m_objects, m_rows);
+        return;
+    }
+    // What a strain section shows depends on nothing outside it, and rows that a later stretch repeats are left out
+    // when it is appended, as one walk would have left them out.
+    struct Stretch
+    {
+        ModelWalker models;
+        RowsByCategory rows;
+    };
+    std::vector<Stretch> stretches(count);
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    toolkit::ForEachInParallel(order, [&](size_t index) {
+        Stretch& stretch = stretches[index];
+        LineObjects objects(m_ruleRoot, stretch.models, stretch.rows, m_modules);
+        const size_t first = strainSections.size() * index / count;
+        const size_t last = strainSections.size() * (index + 1) / count;
+        for (StrainSectionWalk& strainSection : std::span(strainSections).subspan(first, last - first))
+            CheckStrainSection(strainSection, objects, stretch.rows);
+    });
+    for (Stretch& stretch : stretches)
+        m_rows.Append(std::move(stretch.rows));
+}
+
+void LineAttributes::CheckStrainSection(StrainSectionWalk& strainSection, LineObjects& objects,
+                                        RowsByCategory& rows) const
 {
     for (const GimEntry& group : strainSection.file.Children(entry_list::kGroups))
-        m_objects.CheckGroup(group, strainSection);
+        objects.CheckGroup(group, strainSection);
     if (!Makes(StrainSectionAttributes))
         return;
 
     const RuleElement& rules = FindRules(m_ruleRoot, u"SEGMENT"_s);
     const GimEntry family = strainSection.file.Family();
     if (const AttributeGaps gaps = CompareRuleList(rules, family); gaps.LacksAttributes()) {
-        m_rows.Add(StrainSectionAttributes, GapsRow(gaps, family.Path(), StandardFileOf(rules),
-                                                    {{row_key::kStrainSection, strainSection.towers.Range()}}));
+        rows.Add(StrainSectionAttributes, GapsRow(gaps, family.Path(), StandardFileOf(rules),
+                                                  {{row_key::kStrainSection, strainSection.towers.Range()}}));
     }
 }
 
@@ -119,9 +161,9 @@ CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRo
 }
 
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
-                                 const std::set<CheckModuleType>& modules)
+                                 const std::set<CheckModuleType>& modules, Cores cores)
 {
-    LineAttributes attributes(ruleRoot, models, modules);
+    LineAttributes attributes(ruleRoot, models, modules, cores);
     attributes.CheckLineProject(line);
     return attributes.TakeModules();
 }

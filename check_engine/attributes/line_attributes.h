@@ -3,6 +3,7 @@
 
 #include "check_engine/check_result.h"
 #include "check_engine/check_rule_files.h"
+#include "check_engine/result_rows.h"
 #include "check_engine/package/model_walker.h"
 
 #include <set>
@@ -11,9 +12,9 @@
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models);
 
 /// Only some of them, still in that order. The walk does no work for the others, so walks that make different
-/// modules can go side by side.
+/// modules can go side by side. On several cores, stretches of strain sections are walked side by side as well.
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
-                                 const std::set<CheckModuleType>& modules);
+                                 const std::set<CheckModuleType>& modules, Cores cores = Cores::One);
 /// Modules of a line that such walks made, in the order of one walk that makes them all.
 CheckModules JoinLineAttributes(std::vector<CheckModules> parts);
 

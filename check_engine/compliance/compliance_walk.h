@@ -10,10 +10,7 @@
 class ComplianceWalk
 {
 public:
-    /// Whether the groups of a line or the devices of a substation may be judged on several cores. The rows are the
-    /// same either way.
-    enum class Cores { One, Several };
-
+    /// On several cores, the groups of a line or the devices of a substation are judged in stretches side by side.
     explicit ComplianceWalk(const RuleElement& ruleRoot, Cores cores = Cores::One);
 
     std::vector<RowPtr> CheckSubstation(const GimEntry& project) &&;
