@@ -55,13 +55,11 @@ CString Rewritten(QStringView line, const FamDatum& datum)
 
 KeyValueTable ReadTable(QByteArrayView bytes, std::invocable<QStringView> auto splitLine)
 {
-    const CString text = toolkit::DecodeText(bytes);
-    std::vector<Pair> pairs;
-    pairs.reserve(size_t(text.count(u'\n')) + 1);
-    for (const QStringView line : qTokenize(text, u'\n'))
+    return KeyValueTable::FromLines(toolkit::DecodeText(bytes), [&](QStringView line) -> std::optional<Pair> {
         if (const std::optional<Pair> pair = splitLine(line); pair && !pair->key.isEmpty())
-            pairs.push_back(*pair);
-    return {text, std::move(pairs)};
+            return pair;
+        return {};
+    });
 }
 
 } // namespace

@@ -36,6 +36,38 @@ TEST(GimPackage, FamiliesReadAlikeInEverySpelling)
     EXPECT_EQ(ReadFamily("相序=A\n=PHASE=B"), (QList<FamDatum>{{"相序", "相序", "A"}, {"PHASE", "PHASE", "B"}}));
 }
 
+std::string Describe(const KeyValueTable& table)
+{
+    QStringList pairs;
+    for (const auto& [key, value] : table)
+        pairs += key.toString() + u'=' + value.toString();
+    return pairs.join(u'|').toStdString();
+}
+
+TEST(GimPackage, KeyTablesGoByOrdinalKeyLetTheLaterWinAndSurviveMoves)
+{
+    KeyValueTable table = ReadKeyValueTable("B=2\n// A=0\r\n a = 1 \r\n\nb=4\nB=5\n=6\nno sign\n中=文=7\n");
+    EXPECT_EQ(Describe(table), "B=5|a=1|b=4|中=文=7");
+    EXPECT_EQ(table.Find(u"中"), u"文=7");
+    EXPECT_EQ(table.Find(u"A"), std::nullopt);
+
+    KeyValueTable moved = std::move(table);
+    EXPECT_EQ(Describe(moved), "B=5|a=1|b=4|中=文=7");
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.begin(), table.end());
+    moved = ReadKeyValueTable("C=3");
+    EXPECT_EQ(moved.Find(u"C"), u"3");
+
+    std::vector<KeyValueTable> tables; // which moves them as it grows
+    for (int index = 0; index < 20; ++index)
+        tables.push_back(ReadKeyValueTable(u"K=%1"_s.arg(index).toUtf8()));
+    for (int index = 0; index < 20; ++index)
+        EXPECT_EQ(tables[index].Find(u"K"), CString::number(index));
+
+    for (const QByteArray& empty : {QByteArray(), QByteArray("// K=1\n\n=2")})
+        EXPECT_EQ(ReadKeyValueTable(empty).begin(), nullptr) << "an empty table holds no memory";
+}
+
 TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
 {
     CPackageBuilder builder(GimRootType::Line);
