@@ -10,25 +10,29 @@
 
 namespace {
 
-using SharedTable = std::shared_ptr<const KeyValueTable>;
-
-SharedTable Parse(const CFile2KeyValueCache::File& file, FamKeys keys)
+KeyValueTable Parse(const CFile2KeyValueCache::File& file, FamKeys keys)
 {
     const QByteArrayView bytes = file.bytes ? QByteArrayView(*file.bytes) : QByteArrayView();
-    return std::make_shared<const KeyValueTable>(toolkit::HasExtension(file.path, u".fam")
-                                                     ? qmr::gim::ReadFamilyTable(bytes, keys)
-                                                     : qmr::gim::ReadKeyValueTable(bytes));
+    return toolkit::HasExtension(file.path, u".fam") ? qmr::gim::ReadFamilyTable(bytes, keys)
+                                                     : qmr::gim::ReadKeyValueTable(bytes);
 }
 
-/// Of two keys that become one, the later wins. Most maps need no change and are shared.
-SharedTable RenameKeys(const SharedTable& map, CString (*rename)(CString))
+CString ToUpper(CString key)
 {
-    if (std::ranges::all_of(*map, [&](const auto& pair) { return rename(pair.key.toString()) == pair.key; }))
+    return std::move(key).toUpper();
+}
+
+/// Of two keys that become one, the later wins. Most maps need no change: their renamed form is the map itself, and
+/// `renamed` stays empty.
+const KeyValueTable& RenameKeys(const KeyValueTable& map, CString (*rename)(CString), KeyValueTable& renamed)
+{
+    if (std::ranges::all_of(map, [&](const auto& pair) { return rename(pair.key.toString()) == pair.key; }))
         return map;
     CString text;
-    for (const auto& [key, value] : *map)
+    for (const auto& [key, value] : map)
         text += rename(key.toString()) + u'=' + value.toString() + u'\n';
-    return std::make_shared<const KeyValueTable>(qmr::gim::ReadKeyValueTable(text.toUtf8()));
+    renamed = qmr::gim::ReadKeyValueTable(text.toUtf8());
+    return renamed;
 }
 
 } // namespace
@@ -109,35 +113,36 @@ CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, QStrin
     return absent.try_emplace(absentName, folder, absentName, path % u'\\' % name, nullptr).first->second;
 }
 
-const SharedTable& CFile2KeyValueCache::SharedMap(File& file, KeyForm form)
+const KeyValueTable& CFile2KeyValueCache::MakeMap(File& file, KeyForm form)
 {
     // A renamed form is made from its source, which is made first, outside the lock below.
-    SharedTable source;
+    const KeyValueTable* source = nullptr;
     if (form == KeyForm::UpperCase || form == KeyForm::NormalisedChinese)
-        source = SharedMap(file, form == KeyForm::UpperCase ? KeyForm::English : KeyForm::Chinese);
+        source = &GetMap(file, form == KeyForm::UpperCase ? KeyForm::English : KeyForm::Chinese);
 
     // Tens of thousands of tables are made, mostly by one thread at a time, so an uncontended mutex for each group of
     // them costs less than a once flag, which wakes waiters through the kernel every time.
     static std::array<std::mutex, 256> s_makers;
-    auto& [ready, map] = file.maps[size_t(form)];
+    auto& [ready, table] = file.maps[size_t(form)];
     const auto maker = (std::bit_cast<std::uintptr_t>(&ready) >> 3) * 0x9E37'79B9'7F4A'7C15ULL >> 56;
     const std::scoped_lock making(s_makers[maker]);
-    if (ready.load(std::memory_order_relaxed))
-        return map;
+    if (const KeyValueTable* made = ready.load(std::memory_order_relaxed))
+        return *made;
+    const KeyValueTable* made = &table;
     switch (form) {
     case KeyForm::English:
-        map = Parse(file, FamKeys::English);
+        table = Parse(file, FamKeys::English);
         break;
     case KeyForm::Chinese:
-        map = Parse(file, FamKeys::Chinese);
+        table = Parse(file, FamKeys::Chinese);
         break;
     case KeyForm::UpperCase:
-        map = RenameKeys(source, [](CString key) { return std::move(key).toUpper(); });
+        made = &RenameKeys(*source, ToUpper, table);
         break;
     case KeyForm::NormalisedChinese:
-        map = RenameKeys(source, NormaliseFamilyKey);
+        made = &RenameKeys(*source, NormaliseFamilyKey, table);
         break;
     }
-    ready.store(map.get(), std::memory_order_release);
-    return map;
+    ready.store(made, std::memory_order_release);
+    return *made;
 }

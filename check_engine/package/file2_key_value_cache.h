@@ -38,8 +38,9 @@ public:
 
         struct Map
         {
-            std::atomic<const KeyValueTable*> ready = nullptr; ///< once made
-            std::shared_ptr<const KeyValueTable> table;
+            /// Once made: `table`, or the source form's table where renaming the keys changed none of them.
+            std::atomic<const KeyValueTable*> ready = nullptr;
+            KeyValueTable table;
         };
 
         GimFolder folder;
@@ -56,7 +57,7 @@ public:
     static const KeyValueTable& GetMap(File& file, KeyForm form)
     {
         const KeyValueTable* made = file.maps[size_t(form)].ready.load(std::memory_order_acquire);
-        return made ? *made : *SharedMap(file, form);
+        return made ? *made : MakeMap(file, form);
     }
 
     bool IsStopped() const { return m_stop.stop_requested(); }
@@ -101,7 +102,7 @@ private:
         std::unordered_map<CString, File, NameHash> absent; ///< the names that the checks asked for in vain
     };
 
-    static const std::shared_ptr<const KeyValueTable>& SharedMap(File& file, KeyForm form);
+    static const KeyValueTable& MakeMap(File& file, KeyForm form);
 
     qmr::gim::CGimPackage::Ptr m_package; // which the files point into
     std::array<Folder, 4> m_folders;      // by GimFolder
