@@ -1,18 +1,11 @@
 #include "check_engine/package/file2_key_value_cache.h"
+#include "tests/support/key_tables.h"
 #include "tests/support/packages/package_builder.h"
 #include "tests/support/testing.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-std::string Describe(const KeyValueTable& table)
-{
-    QStringList pairs;
-    for (const auto& [key, value] : table)
-        pairs += key.toString() + u'=' + value.toString();
-    return pairs.join(u'|').toStdString();
-}
 
 TEST(KeyValueCache, ARenamedFormReadsRenamedKeysAndAnUnchangedOneReadsItsSource)
 {
@@ -28,14 +21,14 @@ TEST(KeyValueCache, ARenamedFormReadsRenamedKeysAndAnUnchangedOneReadsItsSource)
     };
 
     // Of two keys that become one, the one later in ordinal order wins.
-    EXPECT_EQ(Describe(map(u"a.cbm", KeyForm::UpperCase)), "NAME=y|TYPE=t");
-    EXPECT_EQ(Describe(map(u"a.cbm", KeyForm::English)), "NAME=x|Name=y|Type=t");
-    EXPECT_EQ(Describe(map(u"a.fam", KeyForm::NormalisedChinese)), "电压等级=10|电流(A)=5");
-    EXPECT_EQ(Describe(map(u"a.fam", KeyForm::Chinese)), "电压等级=10|电流(A)=6|电流（A）=5");
+    EXPECT_EQ(DescribeTable(map(u"a.cbm", KeyForm::UpperCase)), "NAME=y|TYPE=t");
+    EXPECT_EQ(DescribeTable(map(u"a.cbm", KeyForm::English)), "NAME=x|Name=y|Type=t");
+    EXPECT_EQ(DescribeTable(map(u"a.fam", KeyForm::NormalisedChinese)), "电压等级=10|电流(A)=5");
+    EXPECT_EQ(DescribeTable(map(u"a.fam", KeyForm::Chinese)), "电压等级=10|电流(A)=6|电流（A）=5");
 
-    EXPECT_EQ(Describe(map(u"b.fam", KeyForm::NormalisedChinese)), "电压等级=10");
+    EXPECT_EQ(DescribeTable(map(u"b.fam", KeyForm::NormalisedChinese)), "电压等级=10");
     EXPECT_EQ(&map(u"b.fam", KeyForm::NormalisedChinese), &map(u"b.fam", KeyForm::Chinese)) << "shared, not copied";
-    EXPECT_EQ(Describe(map(u"b.fam", KeyForm::UpperCase)), "V=10");
+    EXPECT_EQ(DescribeTable(map(u"b.fam", KeyForm::UpperCase)), "V=10");
     EXPECT_EQ(map(u"absent.cbm", KeyForm::UpperCase).size(), 0u);
 }
 

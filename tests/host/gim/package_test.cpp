@@ -1,5 +1,6 @@
 #include "host/gim/gim_common_tools.h"
 #include "host/gim/gim_services.h"
+#include "tests/support/key_tables.h"
 #include "tests/support/packages/package_builder.h"
 #include "tests/support/testing.h"
 
@@ -36,23 +37,15 @@ TEST(GimPackage, FamiliesReadAlikeInEverySpelling)
     EXPECT_EQ(ReadFamily("相序=A\n=PHASE=B"), (QList<FamDatum>{{"相序", "相序", "A"}, {"PHASE", "PHASE", "B"}}));
 }
 
-std::string Describe(const KeyValueTable& table)
-{
-    QStringList pairs;
-    for (const auto& [key, value] : table)
-        pairs += key.toString() + u'=' + value.toString();
-    return pairs.join(u'|').toStdString();
-}
-
 TEST(GimPackage, KeyTablesGoByOrdinalKeyLetTheLaterWinAndSurviveMoves)
 {
     KeyValueTable table = ReadKeyValueTable("B=2\n// A=0\r\n a = 1 \r\n\nb=4\nB=5\n=6\nno sign\n中=文=7\n");
-    EXPECT_EQ(Describe(table), "B=5|a=1|b=4|中=文=7");
+    EXPECT_EQ(DescribeTable(table), "B=5|a=1|b=4|中=文=7");
     EXPECT_EQ(table.Find(u"中"), u"文=7");
     EXPECT_EQ(table.Find(u"A"), std::nullopt);
 
     KeyValueTable moved = std::move(table);
-    EXPECT_EQ(Describe(moved), "B=5|a=1|b=4|中=文=7");
+    EXPECT_EQ(DescribeTable(moved), "B=5|a=1|b=4|中=文=7");
     EXPECT_EQ(table.size(), 0u);
     EXPECT_EQ(table.begin(), table.end());
     moved = ReadKeyValueTable("C=3");
