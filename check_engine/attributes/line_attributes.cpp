@@ -102,8 +102,9 @@ void LineAttributes::CheckStrainSections(std::vector<StrainSectionWalk>& strainS
             CheckStrainSection(strainSection, m_objects, m_rows);
         return;
     }
-    // What a strain section shows depends on nothing outside it, and rows that a later stretch repeats are left out
-    // when it is appended, as one walk would have left them out.
+    // What a strain section shows depends on nothing outside it but the string parts already checked, which would
+    // only repeat their rows; rows that a later stretch repeats are left out when it is appended, as one walk would
+    // have left them out.
     struct Stretch
     {
         ModelWalker models;
