@@ -3,8 +3,8 @@
 
 #include "check_engine/check_result.h"
 #include "check_engine/check_rule_files.h"
-#include "check_engine/result_rows.h"
 #include "check_engine/package/model_walker.h"
+#include "check_engine/result_rows.h"
 
 #include <set>
 
