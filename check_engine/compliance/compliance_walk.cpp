@@ -79,7 +79,7 @@ bool ComplianceWalk::WalkDeferred()
         for (Deferred& deferred : std::span(m_deferredChildren).subspan(first, last - first)) {
             deferred.walk = &walk;
             deferred.firstEvent = walk.m_events.size();
-            (walk.*deferred.step)(deferred.child);
+            (walk.*m_deferred)(deferred.child);
             deferred.lastEvent = walk.m_events.size();
         }
     });
@@ -116,7 +116,7 @@ void ComplianceWalk::CheckChildren(const GimEntry& parent, const ListKeys& list,
             continue;
         if (checkChild == m_deferred) {
             m_events.push_back({Event::Left, nullptr, m_deferredChildren.size(), 0});
-            m_deferredChildren.push_back({checkChild, child});
+            m_deferredChildren.push_back({child});
         } else {
             (this->*checkChild)(child);
         }

@@ -34,10 +34,9 @@ private:
         size_t last;
     };
 
-    /// A child whose walk was left to a walk of the stretch of children that it falls in.
+    /// A child whose walk by `m_deferred` was left to a walk of the stretch of children that it falls in.
     struct Deferred
     {
-        Step step;
         GimEntry child;
         ComplianceWalk* walk = nullptr;
         size_t firstEvent = 0;
