@@ -102,13 +102,13 @@ CFile2KeyValueCache::File& CFile2KeyValueCache::GetFile(GimFolder folder, QStrin
     if (File* entry = entries.Find(name))
         return *entry;
 
-    const CString absentName = name.toString();
     {
         const std::shared_lock reading(m_absentMutex);
-        if (const auto file = absent.find(absentName); file != absent.end())
+        if (const auto file = absent.find(name); file != absent.end())
             return file->second;
     }
     // Every entry of the package was filed, deeper ones with a backslash in their names, so this has no bytes.
+    const CString absentName = name.toString();
     const std::scoped_lock writing(m_absentMutex);
     return absent.try_emplace(absentName, folder, absentName, path % u'\\' % name, nullptr).first->second;
 }

@@ -88,18 +88,20 @@ private:
     };
 
     /// Not declared noexcept, which makes the standard map keep each name's hash and compare names only when their
-    /// hashes agree.
+    /// hashes agree. A view finds a name without a string being made of it.
     struct NameHash
     {
-        size_t operator()(const CString& name) const { return qHash(name); }
+        using is_transparent = void;
+        size_t operator()(QStringView name) const { return qHash(name); }
     };
 
     struct Folder
     {
         CString path;
-        std::deque<File> files;                             ///< all that the package holds and the empty name
-        NameIndex entries;                                  ///< of `files`
-        std::unordered_map<CString, File, NameHash> absent; ///< the names that the checks asked for in vain
+        std::deque<File> files; ///< all that the package holds and the empty name
+        NameIndex entries;      ///< of `files`
+        std::unordered_map<CString, File, NameHash, std::equal_to<>>
+            absent; ///< the names that the checks asked for in vain
     };
 
     static const KeyValueTable& MakeMap(File& file, KeyForm form);
