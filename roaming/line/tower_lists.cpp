@@ -30,6 +30,13 @@ CXmlElement& AddItem(CXmlElement& parent, const CString& name)
     return item;
 }
 
+// Packages of one solution, and copies of a package, name their entries alike, so the entry's name alone could
+// stand for a tower of another project.
+CString TowerId(int projectNumber, const CGimTowerPackage& tower)
+{
+    return u"%1/%2"_s.arg(projectNumber).arg(tower.GetGimFileName());
+}
+
 } // namespace
 
 CString CTowerLists::GetStartFile()
@@ -52,12 +59,11 @@ Status CTowerLists::WriteStartFile()
                 continue;
             const CString projectName = GetLineProjectName(*item);
             CXmlElement& projectItem = AddItem(root, projectName);
+            const int projectNumber = root.GetChildCount();
             for (const CGimTowerPackage& tower : CGimCommonTools::GetGimTowerPackageListInOrder(project)) {
-                // The id of the tower's model node, which a package names its entry by. A copy of a package lists its
-                // towers again, and the first of equal ids is the one that is found.
-                const CString id = tower.GetGimFileName();
+                const CString id = TowerId(projectNumber, tower);
                 AddItem(projectItem, GetTowerNumber(tower)).SetAttribute(CTreeComboBox::kData, id);
-                if (!id.isEmpty() && !m_towers.contains(id))
+                if (!tower.GetGimFileName().isEmpty() && !m_towers.contains(id))
                     m_towers.insert(id, {tower, projectName});
             }
         }

@@ -18,7 +18,8 @@ public:
     /// Lists the towers of the start tower's project; none when the id is no tower's.
     toolkit::Status WriteEndFile(const CString& startId) const;
 
-    /// By the "Data" of its entry, the id of its model node; empty for the entry of a project.
+    /// By the "Data" of its entry, which names the tower's project by its place in the list and the tower by its
+    /// entry; empty for the entry of a project.
     CGimTowerPackage FindTower(const CString& id) const { return m_towers.value(id).tower; }
 
 private:

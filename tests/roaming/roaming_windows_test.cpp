@@ -18,6 +18,7 @@
 #include <osgViewer/View>
 
 using osgEarth::GeoPoint;
+using test_support::CPackageBuilder;
 using test_support::MakeSampleLine;
 using test_support::MakeSampleSubstation;
 
@@ -125,8 +126,8 @@ TEST_F(Roaming, FliesAlongALineFromTowerToTower)
     ChooseTowers("N2", "N11");
     EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
     EXPECT_TRUE(ReadTestFile(CTowerLists::GetEndFile()).contains("Name=\"N12\""));
-    const CString modelId = CGimCommonTools::GetGimTowerPackageListInOrder(Root()).at(1).GetGimFileName();
-    EXPECT_TRUE(ReadTestFile(CTowerLists::GetStartFile()).contains(u"Name=\"N2\" Data=\"%1\""_s.arg(modelId).toUtf8()));
+    const CString entry = CGimCommonTools::GetGimTowerPackageListInOrder(Root()).at(1).GetGimFileName();
+    EXPECT_TRUE(ReadTestFile(CTowerLists::GetStartFile()).contains(u"Name=\"N2\" Data=\"1/%1\""_s.arg(entry).toUtf8()));
     EXPECT_EQ(Buttons(), "startPause");
     EXPECT_EQ(Seen().focalPoint, Tower(2));
     EXPECT_EQ(WingPixels(), 0);
@@ -235,6 +236,33 @@ TEST_F(Roaming, AnotherChoiceEndsThePausedFlight)
     startList.showPopup();
     SaveScreenshot(*startList.view(), "tower-list");
     startList.hidePopup();
+}
+
+TEST_F(Roaming, AChoiceInTheSecondOfTwoProjectsWithLikeNamedTowersStaysInIt)
+{
+    // The second is the first moved north under another name, so both name their towers' entries alike.
+    CPackageBuilder moved = MakeSampleLine();
+    for (QByteArray& entry : moved.Entries() | std::views::values)
+        entry.replace("BLHA=31.", "BLHA=32.").replace("东山", "西山");
+    ASSERT_TRUE(Succeeds(MakeSampleLine().Write(AddLocalProject("线路", "甲", GimRootType::Line) + "甲.gim")));
+    ASSERT_TRUE(Succeeds(moved.Write(AddLocalProject("线路", "乙", GimRootType::Line) + "乙.gim")));
+    app.OpenEntry("线路");
+    const auto gims = GetCurSolution()->GetGims();
+    const auto second = std::ranges::find(gims, u"乙"_s, &IGim::GetName);
+    ASSERT_NE(second, gims.end());
+    OpenLineRoaming();
+
+    QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
+    const int secondN2 = startList.findText("西山220kV线路工程") + 2;
+    ASSERT_EQ(startList.itemText(secondN2), "N2");
+    startList.setCurrentIndex(secondN2);
+    emit startList.activated(secondN2);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "endTower").itemText(0), "西山220kV线路工程");
+
+    Choose(*dialog, "endTower", "N11");
+    EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
+    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder((*second)->GetGimRoot());
+    EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
 }
 
 TEST_F(Roaming, ADamagedTowerListIsReportedAndLeftAlone)
