@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace earthwork_key;
 
@@ -30,7 +31,7 @@ constexpr int kMarginUnits = 7;
 constexpr int kButtonWidthUnits = 50;
 constexpr int kButtonGapUnits = 21;
 constexpr QSize kToolButtonSize(24, 24); // pixels
-constexpr int kToolbarInset = 2;         // pixels from the corner of the list
+constexpr int kToolbarInset = 1;         // pixels above and below it
 constexpr int kRoomForPit = 100;         // pixels, with the title bar
 constexpr double kFoundationViewRange = 100;
 constexpr double kPitViewRange = 40;
@@ -76,6 +77,34 @@ void PlaceBelowViewCentre(QWidget& dialog)
     dialog.setGeometry({{frame.center().x() - size.width() / 2, frame.bottom() - size.height()}, size});
 }
 
+/// Its row is as high as the toolbar beside it, while the bar keeps its usual height in the middle of the row.
+class CToolbarRowScrollBar : public QScrollBar
+{
+public:
+    explicit CToolbarRowScrollBar(int rowHeight) : QScrollBar(Qt::Horizontal), m_rowHeight(rowHeight)
+    {
+        setMaximumHeight(QScrollBar::sizeHint().height());
+    }
+
+    QSize sizeHint() const override { return {QScrollBar::sizeHint().width(), m_rowHeight}; }
+
+private:
+    int m_rowHeight;
+};
+
+// The toolbar keeps the bottom-right corner of the list, in the row of the horizontal scroll bar, which ends before
+// it. So the rows and the vertical scroll bar end above it, and it covers no cell and no arrow. The row is always
+// there, since the toolbar is.
+void PlaceToolbarBesideScrollBar(CTreeListCtrl& list, QWidget& toolbar)
+{
+    auto* bar = new CToolbarRowScrollBar(toolbar.sizeHint().height() + 2 * kToolbarInset);
+    list.setHorizontalScrollBar(bar);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    toolbar.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    list.addScrollBarWidget(&toolbar, Qt::AlignRight);
+    bar->parentWidget()->layout()->setAlignment(bar, Qt::AlignVCenter);
+}
+
 PitShape PitShapeOf(const KNode& row)
 {
     return {.workingFace = GetNumber(row, kWorkingFace) / kMillimetresPerMetre,
@@ -112,29 +141,13 @@ CEarthCubicMeterDlg::CEarthCubicMeterDlg(const CProject& project, const CString&
     layout->addLayout(buttons);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
 
-    // The toolbar lies over the bottom-right corner of the list, and moves with it.
-    m_toolbar = CreateToolbar();
-    m_list->installEventFilter(this);
-}
-
-bool CEarthCubicMeterDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        const QRect list = m_list->geometry();
-        const QSize size = m_toolbar->sizeHint();
-        m_toolbar->setGeometry({list.topLeft() + QPoint(list.width(), list.height()) -
-                                    QPoint(size.width(), size.height()) - QPoint(kToolbarInset, kToolbarInset),
-                                size});
-        m_toolbar->raise();
-    }
-    return CBaseDialog::eventFilter(watched, event);
+    PlaceToolbarBesideScrollBar(*m_list, *CreateToolbar());
 }
 
 QWidget* CEarthCubicMeterDlg::CreateToolbar()
 {
     const QList<QIcon> images = CDefImage::LoadImageList(u"Earthwork16.bmp"_s);
     auto* bar = new CMoveBar(Qt::ToolButtonIconOnly);
-    bar->setParent(this);
     bar->AddButton(u"pick"_s, images.value(0), u"拾取"_s, [this] { OnPickButton(); })
         ->setToolTip(u"拾取：在三维视图中左键选择基础，右键确认"_s);
     m_delete = bar->AddButton(u"delete"_s, images.value(1), u"删除"_s, [this] { OnDeleteRow(); });

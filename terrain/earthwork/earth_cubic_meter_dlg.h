@@ -45,8 +45,6 @@ protected:
     virtual void UpdateComputedDepth(KNode& row) const = 0;
     virtual std::vector<EarthworkExportColumn> GetExportColumns() const = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* CreateToolbar();
 
@@ -76,7 +74,6 @@ private:
     std::map<const KNode*, osg::ref_ptr<osg::Node>> m_pits;
 
     CTreeListCtrl* m_list;
-    QWidget* m_toolbar;
     QAction* m_delete = nullptr;
     QAction* m_locate = nullptr;
     QPushButton* m_statistics;

@@ -4,6 +4,7 @@
 #include "tests/terrain/terrain_fixture.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <osgUtil/LineSegmentIntersector>
 
@@ -194,6 +195,22 @@ TEST_F(Earthwork, TheSampleLineCountsEachFoundationOnceAndClosesWithTheDialogOpe
     EXPECT_EQ(Dialog().rect().right() - sums.right(), list.left()) << "as far in from the right as the list";
     SaveScreenshot(Dialog(), "earthwork-line");
     SaveScreenshot(app.Frame(), "pit-line");
+
+    // Smaller than its cells, the list scrolls both ways, and the toolbar hides no scroll bar and no cell.
+    Dialog().resize(Dialog().width() / 2, Dialog().height() / 2);
+    const QScrollBar& across = *List().horizontalScrollBar();
+    ASSERT_TRUE(Eventually([&] { return across.isEnabled() && List().verticalScrollBar()->isVisible(); }));
+    QRect toolbar;
+    for (const char* name : {"pick", "delete", "locate"}) {
+        const auto& button = Find<QToolButton>(Dialog(), name);
+        toolbar |= QRect(List().mapFrom(&Dialog(), button.mapTo(&Dialog(), QPoint())), button.size());
+    }
+    const QWidget* parts[] = {&across, List().verticalScrollBar(), List().viewport()};
+    for (const QWidget* part : parts) {
+        const QRect place(part->mapTo(&List(), QPoint()), part->size());
+        EXPECT_FALSE(part->isVisible() && place.intersects(toolbar)) << part->metaObject()->className();
+    }
+    SaveScreenshot(Dialog(), "earthwork-narrow");
 
     app.CloseProject();
     EXPECT_THAT(app.Frame().findChildren<QWidget*>("earthwork"), IsEmpty());
