@@ -28,12 +28,20 @@ class LineAttributes
 public:
     LineAttributes(const RuleElement& ruleRoot, ModelWalker& models, const std::set<CheckModuleType>& modules,
                    Cores cores)
-        : m_ruleRoot(ruleRoot), m_modules(modules), m_cores(cores), m_objects(ruleRoot, models, m_rows, modules)
+        : m_ruleRoot(ruleRoot), m_modules(modules), m_cores(cores), m_models(models),
+          m_objects(ruleRoot, models, m_rows, modules)
     {
     }
 
     void CheckLineProject(const GimEntry& line);
     CheckModules TakeModules();
+
+    /// Past the depth limit, what a walker finds below a model depends on the models that it walked before, and the
+    /// walkers of stretches side by side have not walked those of each other; then their rows may not be one walk's.
+    bool SplitPastDepthLimit() const
+    {
+        return m_walkedInStretches && (m_stretchReachedDepthLimit || m_models.ReachedDepthLimit());
+    }
 
 private:
     void CheckProjectAttributes(const GimEntry& family);
@@ -46,8 +54,11 @@ private:
     const RuleElement& m_ruleRoot;
     const std::set<CheckModuleType>& m_modules;
     Cores m_cores;
+    const ModelWalker& m_models;
     RowsByCategory m_rows;
     LineObjects m_objects;
+    bool m_walkedInStretches = false;
+    bool m_stretchReachedDepthLimit = false;
 };
 
 void LineAttributes::CheckLineProject(const GimEntry& line)
@@ -103,8 +114,8 @@ void LineAttributes::CheckStrainSections(std::vector<StrainSectionWalk>& strainS
         return;
     }
     // What a strain section shows depends on nothing outside it but the string parts already checked, which would
-    // only repeat their rows; rows that a later stretch repeats are left out when it is appended, as one walk would
-    // have left them out.
+    // only repeat their rows, and the models walked already, which matter only past the depth limit; rows that a later
+    // stretch repeats are left out when it is appended, as one walk would have left them out.
     struct Stretch
     {
         ModelWalker models;
@@ -121,8 +132,11 @@ void LineAttributes::CheckStrainSections(std::vector<StrainSectionWalk>& strainS
         for (StrainSectionWalk& strainSection : std::span(strainSections).subspan(first, last - first))
             CheckStrainSection(strainSection, objects, stretch.rows);
     });
-    for (Stretch& stretch : stretches)
+    m_walkedInStretches = true;
+    for (Stretch& stretch : stretches) {
+        m_stretchReachedDepthLimit |= stretch.models.ReachedDepthLimit();
         m_rows.Append(std::move(stretch.rows));
+    }
 }
 
 void LineAttributes::CheckStrainSection(StrainSectionWalk& strainSection, LineObjects& objects,
@@ -164,8 +178,14 @@ CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRo
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
                                  const std::set<CheckModuleType>& modules, Cores cores)
 {
+    // A walk once more in one piece starts from what the walker knew when this one began.
+    const ModelWalker before = cores == Cores::Several ? models : ModelWalker();
     LineAttributes attributes(ruleRoot, models, modules, cores);
     attributes.CheckLineProject(line);
+    if (attributes.SplitPastDepthLimit()) {
+        models = before;
+        return CheckLineAttributes(line, ruleRoot, models, modules, Cores::One);
+    }
     return attributes.TakeModules();
 }
 

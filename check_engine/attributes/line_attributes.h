@@ -12,7 +12,8 @@
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models);
 
 /// Only some of them, still in that order. The walk does no work for the others, so walks that make different
-/// modules can go side by side. On several cores, stretches of strain sections are walked side by side as well.
+/// modules can go side by side. On several cores, stretches of strain sections are walked side by side as well; where
+/// one of them reaches the depth limit, the line is walked once more in one piece.
 CheckModules CheckLineAttributes(const GimEntry& line, const RuleElement& ruleRoot, ModelWalker& models,
                                  const std::set<CheckModuleType>& modules, Cores cores = Cores::One);
 /// Modules of a line that such walks made, in the order of one walk that makes them all.

@@ -2,6 +2,8 @@
 
 #include "host/toolkit/paths.h"
 
+#include <algorithm>
+
 using toolkit::HasExtension;
 
 namespace {
@@ -119,4 +121,12 @@ std::vector<GimEntry> ModelWalker::FindSolids(const GimEntry& model, const CStri
         }
         return solids;
     });
+}
+
+bool ModelWalker::ReachedDepthLimit() const
+{
+    return m_modelFiles.ReachedDepthLimit() || m_subDeviceModelFiles.ReachedDepthLimit() ||
+           m_colors.ReachedDepthLimit() || m_fittings.ReachedDepthLimit() ||
+           std::any_of(m_solidsByType.cbegin(), m_solidsByType.cend(),
+                       [](const auto& memo) { return memo.ReachedDepthLimit(); });
 }

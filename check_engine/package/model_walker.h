@@ -30,6 +30,10 @@ public:
     /// The model's own solids of that DEVICETYPE, each once.
     std::vector<GimEntry> FindSolids(const GimEntry& model, const CString& deviceType);
 
+    /// Whether any walk so far was cut off by the depth limit. Past it, a walker that had walked other models first
+    /// may have found more, so walkers that split a walk between them find what one walk finds only without it.
+    bool ReachedDepthLimit() const;
+
 private:
     CString FindPhmModelFile(const GimEntry& assembly);
 

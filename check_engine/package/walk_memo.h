@@ -18,6 +18,7 @@ public:
         if (const auto settled = m_settled.constFind(entry.Id()); settled != m_settled.cend())
             return *settled;
         if (m_depth == kMaxWalkDepth || m_provisional.contains(entry.Id())) {
+            m_reachedDepthLimit |= m_depth == kMaxWalkDepth;
             ++m_cuts;
             return m_provisional.value(entry.Id());
         }
@@ -33,10 +34,14 @@ public:
         return answer;
     }
 
+    /// Then some answers depend on what the memo had settled before, and so on where the walks began.
+    bool ReachedDepthLimit() const { return m_reachedDepthLimit; }
+
 private:
     QHash<const void*, Answer> m_settled;
     // An answer with a cut below it depends on where the walk began, so it holds for that walk only.
     QHash<const void*, Answer> m_provisional;
     int m_depth = 0;
     qsizetype m_cuts = 0;
+    bool m_reachedDepthLimit = false;
 };

@@ -56,10 +56,12 @@ protected:
         return ' ' + test_support::EntryText().List(stem, names.split(u',')).lines.join(u' ');
     }
 
-    void Check() { Check(m_package.ToBytes(0)); }
-    void Check(const QByteArray& file)
+    using Walks = CDataCheckOperate::Walks;
+
+    void Check(Walks walks = Walks::SideBySide) { Check(m_package.ToBytes(0), walks); }
+    void Check(const QByteArray& file, Walks walks = Walks::SideBySide)
     {
-        m_outcome = CDataCheckOperate(m_kind).RunChecks(WriteTestFile(NewTestFolder() + "a.gim", file));
+        m_outcome = CDataCheckOperate(m_kind).RunChecks(WriteTestFile(NewTestFolder() + "a.gim", file), walks);
     }
 
     std::vector<int> Tags() const
@@ -74,6 +76,18 @@ protected:
     {
         return *m_outcome.modules.at(std::ranges::find(m_outcome.modules, int(type), &KNode::GetTag) -
                                      m_outcome.modules.begin());
+    }
+
+    /// Every module's tag, label and rows, in their order.
+    std::vector<std::string> Findings() const
+    {
+        std::vector<std::string> findings;
+        for (const auto& module : m_outcome.modules) {
+            findings.push_back(std::to_string(module->GetTag()) + ' ' + Describe(*module));
+            for (const KNode* row : module->GetNodeList())
+                findings.push_back(Describe(*row));
+        }
+        return findings;
     }
 
     std::vector<std::string> Rows(CheckModuleType type, const QStringList& keys = {}) const

@@ -269,4 +269,78 @@ TEST_F(FurnishedLine, AMalformedVoltageAloneFailsOnlySomeKinds)
     }
 }
 
+// A walker answers for a model that it has walked already at any depth, so objects that enter one chain of models
+// first at its link 150 and then at its top, 300 links above its end, both reach the end in one walk. However the walk
+// is split, they must find what one walk finds.
+TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWhatOneWalkFinds)
+{
+    SetAttributeRules(RulesForEveryKind("C", "P"));
+    SetComplianceRules(R"(<DEVPHM><R Name="COLOR"/></DEVPHM>)");
+    const auto addChain = [&](const CString& stem, const CString& endLines) {
+        constexpr int kLinks = 300;
+        for (int link = 0; link < kLinks; ++link) {
+            const CString next = link + 1 < kLinks ? stem + CString::number(link + 1) + ".dev" : stem + ".phm";
+            Add(stem + CString::number(link) + ".dev",
+                "SYMBOLNAME=" + stem + CString::number(link) + List("SOLIDMODEL", next));
+        }
+        Add(stem + ".phm", endLines);
+    };
+    // The crossings find their crossed object's code at the end of one chain, the towers a colour and a missing
+    // model file at the end of another.
+    addChain("d", "SOLIDMODELS.NUM=1 SOLIDMODEL0=crossed.mod");
+    Add("crossed.mod", "CODE=523");
+    addChain("e", "SOLIDMODELS.NUM=1 SOLIDMODEL0=lost.mod COLOR0=1,2,3");
+    for (const auto& [number, model] : {std::pair{"N1", "e150"}, {"N2", "e0"}}) {
+        AddTower(number);
+        AddObject(number, model);
+    }
+    AddObject("high", "d150");
+    AddObject("top", "d0");
+    Add("cross.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "high.cbm,top.cbm"));
+    Add("crossHigh.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "high.cbm"));
+    Add("crossTop.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "top.cbm"));
+    const auto strainSection = [&](const CString& name, const CString& groups) {
+        Add(name + ".cbm", "BASEFAMILY=" + name + ".fam" + List("GROUP", groups));
+    };
+
+    struct Layout
+    {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Layout layouts[] = {
+        {"in one strain section",
+         [&] {
+             Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm"));
+             strainSection("strain", "gN1.cbm,gN2.cbm,cross.cbm");
+         }},
+        {"in two strain sections",
+         [&] {
+             Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm,strain2.cbm"));
+             strainSection("strain", "gN1.cbm,crossHigh.cbm");
+             strainSection("strain2", "gN2.cbm,crossTop.cbm");
+         }},
+        {"in a section of two strain sections and a section of one",
+         [&] {
+             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "section.cbm,section2.cbm"));
+             Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm,strain0.cbm"));
+             Add("section2.cbm", "BASEFAMILY=section2.fam" + List("STRAINSECTION", "strain2.cbm"));
+             strainSection("strain", "gN1.cbm,crossHigh.cbm");
+             strainSection("strain0", "");
+             strainSection("strain2", "gN2.cbm,crossTop.cbm");
+         }},
+    };
+    for (const auto& [name, make] : layouts) {
+        make();
+        Check(Walks::OneAfterAnother);
+        const std::vector<std::string> oneWalk = Findings();
+        Check();
+        EXPECT_THAT(Rows(CrossingAttributes, {"文件位置"}), ElementsAre("Cbm\\high.fam", "Cbm\\top.fam")) << name;
+        EXPECT_THAT(Rows(TowerColor, {"杆塔编号", "工程颜色值"}), ElementsAre("N1|1,2,3", "N2|1,2,3")) << name;
+        EXPECT_THAT(Rows(Completeness, {"模型名称"}), testing::UnorderedElementsAre("e150", "e0")) << name;
+        EXPECT_EQ(Rows(Compliance).size(), 2u * 298) << name << ": every link but the two that objects name";
+        EXPECT_EQ(Findings(), oneWalk) << name;
+    }
+}
+
 } // namespace
