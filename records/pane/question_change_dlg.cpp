@@ -34,10 +34,9 @@ constexpr auto kProgressInterval = 100ms;
 constexpr int kProgressStep = 5;
 constexpr auto kTimeForWindowsToVanish = 500ms;
 
-// Blanks count as a title until the box is left, which trims them; a save refuses them.
 bool HasNoTitle(const KNode* record)
 {
-    return record->GetText(kTitle).isEmpty();
+    return record->GetText(kTitle).trimmed().isEmpty();
 }
 
 toolkit::Status ShootWithout(const QWidgetList& windows, const CString& path)
@@ -201,18 +200,24 @@ bool CQuestionChangeDlg::IsModified() const
     return !HaveSameRecords(m_root, m_loadedRoot);
 }
 
+// Blanks in the title box of the current record are still being typed, and the save refuses them. Any other record's
+// box may have been left through the toolbar, which takes no focus and so trims nothing: there blanks are no title.
 bool CQuestionChangeDlg::CheckTitles() const
 {
-    if (std::ranges::none_of(m_root.GetNodeList(), HasNoTitle))
+    const KNode* current = GetCurRecord();
+    const auto hasNoTitle = [current](const KNode* record) {
+        return record == current ? record->GetText(kTitle).isEmpty() : HasNoTitle(record);
+    };
+    if (std::ranges::none_of(m_root.GetNodeList(), hasNoTitle))
         return true;
-    const bool isCurrent = GetCurRecord() && HasNoTitle(GetCurRecord());
+    const bool isCurrent = current && hasNoTitle(current);
     ShowMessage(isCurrent ? u"标题不能为空！"_s : u"不能有标题为空！"_s, u"输入提示"_s);
     return false;
 }
 
 bool CQuestionChangeDlg::SaveRecords()
 {
-    if (const KNode* record = GetCurRecord(); record && record->GetText(kTitle).trimmed().isEmpty()) {
+    if (const KNode* record = GetCurRecord(); record && HasNoTitle(record)) {
         ShowMessage(u"标题不允许为空！"_s);
         return false;
     }

@@ -218,6 +218,30 @@ TEST_F(QuestionPane, FailuresLeaveTheDocumentAlone)
     EXPECT_EQ(ReadTestFile(document), saved.left(500));
 }
 
+// The toolbar takes no focus, so the title box of the record that it leaves is never left, and keeps its blanks.
+TEST_F(QuestionPane, BlanksAreNoTitleAlsoInARecordThatIsNotShown)
+{
+    Open();
+    AddRecord("甲", "1", "内容");
+    Type(*pane, "title", "   ");
+    Press(*pane, "addRecord");
+    app.ExpectMessage("不能有标题为空！");
+    Press(*pane, "ok");
+    app.ExpectMessage("不能有标题为空！");
+    pane->close();
+    ASSERT_TRUE(pane && pane->isVisible());
+
+    ClickCell(List(), 0, "标题");
+    app.ExpectMessage("标题不允许为空！");
+    Press(*pane, "ok");
+    EXPECT_FALSE(QFileInfo::exists(document));
+    Type(*pane, "title", "甲");
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+    EXPECT_THAT(ParagraphTexts(document),
+                ElementsAre("甲站工程评审问题记录", "甲(1, 一般问题)", "内容", "标题2(0.00, 一般问题)", ""));
+}
+
 TEST_F(QuestionPane, AHiddenPaneAsksBeforeTheProjectOrTheProgramCloses)
 {
     Open();
