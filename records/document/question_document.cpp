@@ -7,6 +7,8 @@ namespace {
 // What a heading holds when its question has no deduction: the form that we write, and an older one.
 const QStringList kNoDeduction{u"0.00"_s, u"未设置分值"_s};
 const CString kDocumentSuffix = u"问题记录.docx"_s;
+const CString kOpening = u"("_s;
+const CString kSeparator = u", "_s;
 } // namespace
 
 CString QuestionDocumentPath(const CString& projectFolder)
@@ -30,6 +32,15 @@ CString FormatDeduction(const CString& deduction)
     return typed.isEmpty() ? kNoDeduction.front() : typed;
 }
 
+toolkit::Status CheckDeduction(const CString& deduction)
+{
+    // Any comma, not only one before a blank: that is simpler to tell, and a number needs none.
+    const CString comma = kSeparator.first(1);
+    if (deduction.contains(kOpening) || deduction.contains(comma))
+        return toolkit::Failure{u"扣分值“%1”不能含有“%2”或“%3”！"_s.arg(deduction, kOpening, comma)};
+    return {};
+}
+
 CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity)
 {
     return u"%1(%2, %3)"_s.arg(title, FormatDeduction(deduction), severity);
@@ -39,13 +50,13 @@ QuestionDocRecord ParseQuestionHeading(const CString& heading)
 {
     QuestionDocRecord record;
     record.title = heading;
-    const qsizetype open = heading.lastIndexOf(u'(');
+    const qsizetype open = heading.lastIndexOf(kOpening);
     const qsizetype close = heading.lastIndexOf(u')');
     if (open < 0 || close < open)
         return record;
 
     record.title.truncate(open);
-    const QStringList parts = heading.sliced(open + 1, close - open - 1).split(u", "_s);
+    const QStringList parts = heading.sliced(open + 1, close - open - 1).split(kSeparator);
     if (parts.size() == 2) {
         record.deduction = kNoDeduction.contains(parts[0]) ? CString() : parts[0];
         record.severity = severity::Normalized(parts[1]);

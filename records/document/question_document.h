@@ -20,6 +20,11 @@ toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CStri
 /// As the reviewer typed it, trimmed; "0.00" when there is none.
 CString FormatDeduction(const CString& deduction);
 
+/// Refuses a deduction that a heading cannot hold. The heading is read back by its last "(" and split at ", ", so a
+/// deduction holding either would come back as another title, deduction and severity. A record and the FAQ library
+/// check every deduction that they take.
+toolkit::Status CheckDeduction(const CString& deduction);
+
 CString FormatQuestionHeading(const CString& title, const CString& deduction, const CString& severity);
 /// Gives the title, the deduction and the severity.
 QuestionDocRecord ParseQuestionHeading(const CString& heading);

@@ -3,6 +3,7 @@
 #include "host/toolkit/archive.h"
 #include "host/toolkit/paths.h"
 #include "host/toolkit/xml_document.h"
+#include "records/document/question_document.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ toolkit::Result<QByteArray> ReadLibraryEntry(const CString& archivePath)
     if (entries->empty())
         return kEmpty;
     return std::ranges::max_element(*entries, {}, &toolkit::ArchiveEntry::name)->data;
+}
+
+// Its entries will be picked into question records, whose headings must read back.
+toolkit::Status CheckScores(const FAQCategory& category)
+{
+    for (const FAQEntity& entry : category.GetEntries())
+        if (const toolkit::Status fits = CheckDeduction(entry.score); !fits)
+            return toolkit::Failure{u"未能导入：常见问题“%1”的%2"_s.arg(entry.title, fits.Reason())};
+    for (const FAQCategory* subCategory : category.GetSubCategories())
+        if (toolkit::Status fits = CheckScores(*subCategory); !fits)
+            return fits;
+    return {};
 }
 
 } // namespace
@@ -52,6 +65,8 @@ toolkit::Result<FAQCategory*> ImportFAQCategory(const CString& archivePath, FAQC
         return kEmpty;
 
     FAQCategory* category = root.GetSubCategories().front();
+    if (const toolkit::Status fits = CheckScores(*category); !fits)
+        return fits.Error();
     category->SetData(faq_key::kTitle, MakeUniqueTitle(parent, category->GetTitle()));
     parent.InsertNode(category->RemoveFromParent());
     return category;

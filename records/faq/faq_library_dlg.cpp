@@ -4,6 +4,7 @@
 #include "host/common_tools/controls/split_ctrl.h"
 #include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "records/document/question_document.h"
 #include "records/faq/faq_exchange.h"
 #include "records/faq/faq_lists.h"
 
@@ -27,7 +28,10 @@ bool AcceptScore(const CString& text)
     const double score = toolkit::CStringToolkit::StrToDouble(text);
     if (score < 0.01)
         return Refuse(u"请输入大于0的扣分值！"_s);
-    return score <= 100;
+    if (score > 100)
+        return false;
+    const toolkit::Status fits = CheckDeduction(text);
+    return fits || Refuse(fits.Reason());
 }
 
 } // namespace

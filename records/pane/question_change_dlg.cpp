@@ -301,6 +301,12 @@ void CQuestionChangeDlg::OnFieldEdited(const CString& key, const CString& text)
 
 void CQuestionChangeDlg::ApplyFAQEntity(const FAQEntity& entry)
 {
+    // The library's page and its import refuse such a score, but a library kept from before may still hold one.
+    if (const toolkit::Status fits = CheckDeduction(entry.score); !fits) {
+        ShowMessage(u"常见问题“%1”未能选用，请先在常见问题库中修改它的扣分值。\n"_s.arg(entry.title) + fits.Reason(),
+                    kPromptCaption, MessageIcon::Warning);
+        return;
+    }
     OnFieldEdited(kTitle, entry.title);
     OnFieldEdited(kContent, entry.description);
     OnFieldEdited(kDeduction, entry.score);

@@ -65,6 +65,9 @@ TEST_F(FAQPage, NamesNewThingsAndChecksEdits)
     const std::tuple<CString, CString, CString> cases[] = {{"0.005", "请输入大于0的扣分值！", "1"},
                                                            {" ", "扣分值不能为空！", "1"},
                                                            {"100.5", "", "1"},
+                                                           {"1(每处)", "不能含有", "1"},
+                                                           {"2, 5", "不能含有", "1"},
+                                                           {"1.5分", "", "1.5分"},
                                                            {" 100 ", "", "100"}};
     for (const auto& [typed, message, stored] : cases) {
         if (!message.isEmpty())
@@ -114,8 +117,13 @@ TEST_F(FAQPage, ExportsAndImportsACategory)
     EXPECT_EQ(tree.GetSelectedIndex(), 2);
     EXPECT_EQ(description.toPlainText(), "第一行\n第二行");
 
-    for (const auto& [name, message] : {std::pair{"other.xml", "文件为空！"}, {"../FAQ.xml", "不安全"}}) {
-        const auto zip = toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, {{name, R"(<x><x Type="1"/></x>)"}});
+    const std::tuple<CString, QByteArray, CString> badArchives[] = {
+        {"other.xml", R"(<x><x Type="1"/></x>)", "文件为空！"},
+        {"../FAQ.xml", R"(<x><x Type="1"/></x>)", "不安全"},
+        {"FAQ.xml", R"x(<x><x Type="1"><x Type="1"><x Title="按处" Score="1(每处)"/></x></x></x>)x", "“按处”的扣分值"},
+    };
+    for (const auto& [name, xml, message] : badArchives) {
+        const auto zip = toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, {{name, xml}});
         user.ExpectFilePicker(WriteTestFile(folder + "坏.Cjwtk", *zip));
         user.ExpectMessage(message);
         Press(page, "importCategory");

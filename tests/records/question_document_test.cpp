@@ -35,4 +35,19 @@ TEST(QuestionHeading, KeepsTheDeductionAsTyped)
         EXPECT_EQ(FormatQuestionHeading("管道(直径)", deduction, "严重问题"), heading) << deduction;
 }
 
+// A heading is read back by its last "(" and split at ", ", so a deduction must hold neither.
+TEST(QuestionHeading, EveryDeductionThatIsTakenReadsBack)
+{
+    for (const CString deduction : {"", "2.5", "1.5分", "1)", "100"}) {
+        EXPECT_TRUE(Succeeds(CheckDeduction(deduction)));
+        const QuestionDocRecord record =
+            ParseQuestionHeading(FormatQuestionHeading("管道(直径)", deduction, "严重问题"));
+        EXPECT_EQ(record.title, "管道(直径)") << deduction;
+        EXPECT_EQ(record.deduction, deduction);
+        EXPECT_EQ(record.severity, "严重问题") << deduction;
+    }
+    for (const CString deduction : {"1(每处)", "2, 5", "2,5", "(1"})
+        EXPECT_FALSE(CheckDeduction(deduction)) << deduction;
+}
+
 } // namespace

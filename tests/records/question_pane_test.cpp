@@ -345,4 +345,37 @@ TEST_F(QuestionPane, PicksFromTheLibraryAndStoresIntoIt)
     EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "5.00");
 }
 
+// A deduction that a heading cannot hold would come back with another title and severity, and drop from the total.
+TEST_F(QuestionPane, APickedDeductionReadsBackAsItWasPicked)
+{
+    WriteTestFile(CFAQLibrary::GetFilePath(), R"x(<x><x Type="1" Title="自定义问题">
+        <x Title="按处" Score="1(每处)" Severity="严重问题"/><x Title="两处" Score="2, 5"/>
+        <x Title="按分" Score="1.5分" Severity="严重问题" Description="说明"/></x></x>)x");
+    const auto pick = [&](int row) {
+        app.ExpectDialog("selectFAQ", [&](QWidget& picker) {
+            ClickCell(Find<CTreeListCtrl>(picker, "faqEntries"), row, "标题");
+            Press(picker, "ok");
+        });
+        Press(*pane, "pickFAQ");
+    };
+    Open();
+    AddRecord("自己的问题", "2");
+    for (const auto& [row, deduction] : {std::pair{0, "1(每处)"}, {1, "2, 5"}}) {
+        app.ExpectMessage(u"扣分值“%1”不能含有"_s.arg(deduction));
+        pick(row);
+        EXPECT_THAT(ColumnTexts(List(), "标题"), ElementsAre("自己的问题"));
+        EXPECT_EQ(Line("deduction"), "2");
+    }
+    pick(2);
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+
+    Open();
+    EXPECT_THAT(ColumnTexts(List(), "标题"), ElementsAre("按分"));
+    EXPECT_EQ(Line("deduction"), "1.5分");
+    EXPECT_EQ(Severity(), "严重问题");
+    EXPECT_EQ(Content(), "说明");
+    EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "1.50");
+}
+
 } // namespace
