@@ -26,22 +26,35 @@ bool IsStandard(const KNode* catalog)
     return catalog->GetData(library_key::kIsStandard).ToBool();
 }
 
-/// The first catalogue of a template file is named after the file. Those after it keep their own names where these can
-/// name files of their own, and are named after the file otherwise.
-void NameCatalogs(KNode& root, const CString& name)
+/// The first of the numbered names that nobody has taken.
+CString FreeName(const CString& name, int number, const QStringList& taken)
 {
-    QStringList names;
+    CString free;
+    do
+        free = u"%1（%2）"_s.arg(name).arg(number++);
+    while (taken.contains(free));
+    return free;
+}
+
+/// The first catalogue of a template file is named after the file. Those after it keep their own names where no other
+/// catalogue has taken them and they can name files of their own; otherwise they are named after the file. `taken`
+/// holds the names already given, and gets those given here.
+void NameCatalogs(KNode& root, const CString& name, QStringList& taken)
+{
+    int position = 0;
     for (KNode* catalog : root.GetNodeList()) {
-        CString own = names.isEmpty() ? name : catalog->GetText(library_key::kCatalog);
-        if (!names.isEmpty() && (own.isEmpty() || names.contains(own) || !IsPlainName(own)))
-            own = u"%1（%2）"_s.arg(name).arg(names.size() + 1);
+        CString own = position == 0 ? name : catalog->GetText(library_key::kCatalog);
+        if (position > 0 && (!IsPlainName(own) || taken.contains(own)))
+            own = FreeName(name, position + 1, taken);
         catalog->SetData(library_key::kCatalog, own);
-        names.append(own);
+        taken.append(own);
+        ++position;
     }
 }
 
 /// Nothing for a file that is damaged, and for a template file without a catalogue.
-std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, const CString& name, bool isStandard)
+std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, const CString& name, bool isStandard,
+                                     QStringList& taken)
 {
     CXmlDocument document;
     if (!document.Load(file))
@@ -54,7 +67,7 @@ std::optional<Catalogs> ReadCatalogs(QByteArrayView file, ScoreLibrary kind, con
     if (kind == Templates) {
         if (root.GetNodeCount() == 0)
             return std::nullopt;
-        NameCatalogs(root, name);
+        NameCatalogs(root, name, taken);
     }
     return root.RemoveAllNode();
 }
@@ -72,10 +85,11 @@ Result<Catalogs> ReadArchivedCatalogs(const CString& path, ScoreLibrary kind)
         return entries.Error();
 
     Catalogs catalogs;
+    QStringList taken;
     for (const ArchiveEntry& entry : *entries) {
         if (entry.isFolder || !HasExtension(entry.name, kXml))
             continue;
-        std::optional<Catalogs> read = ReadCatalogs(entry.data, kind, GetFileBaseName(path), false);
+        std::optional<Catalogs> read = ReadCatalogs(entry.data, kind, GetFileBaseName(path), false, taken);
         if (!read)
             return wrongFormat;
         std::ranges::move(*read, std::back_inserter(catalogs));
@@ -85,13 +99,16 @@ Result<Catalogs> ReadArchivedCatalogs(const CString& path, ScoreLibrary kind)
     return catalogs;
 }
 
-ArchiveEntry ToFile(ScoreLibrary kind, const KNode& node, const CString& templateName)
+/// A template file holds the catalogues under a root of its own; the rules' file is their root.
+ArchiveEntry ToFile(ScoreLibrary kind, const std::vector<const KNode*>& nodes, const CString& templateName)
 {
-    std::unique_ptr<KNode> flattened = DeepCopyWithSubRoots(node);
+    std::unique_ptr<KNode> flattened;
     if (kind == Templates) {
-        auto root = std::make_unique<KNode>();
-        root->InsertNode(std::move(flattened));
-        flattened = std::move(root);
+        flattened = std::make_unique<KNode>();
+        for (const KNode* catalog : nodes)
+            flattened->InsertNode(DeepCopyWithSubRoots(*catalog));
+    } else {
+        flattened = DeepCopyWithSubRoots(*nodes.front());
     }
     CXmlDocument document;
     flattened->SaveToXmlElm(*document.GetRoot());
@@ -151,12 +168,19 @@ Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
     library.root.RemoveAllNode();
     library.loadedFiles.clear();
 
+    // Each file's first catalogue takes the file's name, and the standard one is kept for the standard file even while
+    // that is missing.
+    const QStringList paths = ReadDirectory(GetFolder(kind), Depth::Children, u'*' + kXml);
+    QStringList taken{GetFileBaseName(GetStandardFile(kind))};
+    for (const CString& path : paths)
+        taken.append(GetFileBaseName(path));
+
     QStringList damaged;
-    for (const CString& path : ReadDirectory(GetFolder(kind), Depth::Children, u'*' + kXml)) {
+    for (const CString& path : paths) {
         const CString name = GetFileLogicName(path);
         const bool isStandard = name == GetStandardFile(kind);
         const Result<QByteArray> file = ReadFile(path);
-        auto catalogs = file ? ReadCatalogs(*file, kind, GetFileBaseName(path), isStandard) : std::nullopt;
+        auto catalogs = file ? ReadCatalogs(*file, kind, GetFileBaseName(path), isStandard, taken) : std::nullopt;
         if (!catalogs) {
             damaged.append(path);
             continue;
@@ -170,13 +194,22 @@ Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
     return damaged.isEmpty() ? Status() : Failure{u"以下文件无法读取，未能载入：\n"_s + damaged.join(u'\n')};
 }
 
+// The standard catalogues go back into the standard file, so that they stay standard; each of the user's own has a file
+// of its name.
 std::vector<ArchiveEntry> CIntellScoreLibStore::ToFiles(ScoreLibrary kind)
 {
     if (kind == Rules)
-        return {ToFile(kind, GetRoot(kind), {})};
+        return {ToFile(kind, {&GetRoot(kind)}, {})};
+    std::vector<const KNode*> standard;
     std::vector<ArchiveEntry> files;
-    for (const KNode* catalog : GetRoot(kind).GetNodeList())
-        files.push_back(ToFile(kind, *catalog, catalog->GetText(library_key::kCatalog)));
+    for (const KNode* catalog : GetRoot(kind).GetNodeList()) {
+        if (IsStandard(catalog))
+            standard.push_back(catalog);
+        else
+            files.push_back(ToFile(kind, {catalog}, catalog->GetText(library_key::kCatalog)));
+    }
+    if (!standard.empty())
+        files.insert(files.begin(), ToFile(kind, standard, GetFileBaseName(GetStandardFile(kind))));
     return files;
 }
 
@@ -247,7 +280,7 @@ Status CIntellScoreLibStore::ExportArchive(const CString& path, ScoreLibrary kin
     const CString name = GetFileBaseName(path);
     if (Status plain = RequirePlainName(name); !plain)
         return plain;
-    const Result<QByteArray> archive = WriteArchive(ArchiveFormat::Zip, {ToFile(kind, node, name)});
+    const Result<QByteArray> archive = WriteArchive(ArchiveFormat::Zip, {ToFile(kind, {&node}, name)});
     const Status written = archive ? ReplaceFile(path, *archive) : archive.Error();
     return written ? Status() : Failure{u"压缩失败！\n"_s + written.Reason()};
 }

@@ -2,6 +2,7 @@
 #include "tests/scoring/score_fixture.h"
 
 #include "host/common_tools/controls/tab_container.h"
+#include "host/toolkit/xml_document.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
@@ -57,6 +58,44 @@ TEST(ScoreLibrary, BuildsEveryCatalogueOfAFileAndLeavesOutItsNotes)
     EXPECT_THAT(FilesOf(Templates), testing::UnorderedElementsAre(kStandard + ".xml", "A.xml", "B.xml", "A（3）.xml"));
 }
 
+/// Each catalogue's flattened form, by its name and standing.
+std::map<CString, QByteArray> CatalogContents()
+{
+    std::map<CString, QByteArray> contents;
+    for (const KNode* catalog : Store().GetRoot(Templates).GetNodeList()) {
+        toolkit::CXmlDocument document;
+        DeepCopyWithSubRoots(*catalog)->SaveToXmlElm(*document.GetRoot());
+        contents[TextsOf(*catalog->GetParent(), {"CataLog", "标准库"})[catalog->GetIndex()]] = document.ToBytes();
+    }
+    return contents;
+}
+
+// A later catalogue of a file may bear the name of another file, or the standard one; neither may cost a catalogue, and
+// the standard file's later catalogues stay standard.
+TEST(ScoreLibrary, SavingKeepsEveryCatalogueWithItsStanding)
+{
+    const CString folder = Store().GetFolder(Templates);
+    WriteTestFile(folder + kStandard + ".xml", R"(<Document>
+        <Node><Node tag="2"/></Node> <Node><Data key="CataLog" value="附加"/><Node tag="3"/></Node></Document>)");
+    WriteTestFile(folder + "A.xml", R"(<Document>
+        <Node><Node tag="4"/></Node> <Node><Data key="CataLog" value="B"/><Node tag="5"/></Node>
+        <Node><Data key="CataLog" value="三维智能评分模板"/><Node tag="6"/></Node></Document>)");
+    WriteTestFile(folder + "B.xml", R"(<Document><Node><Node tag="7"/></Node></Document>)");
+
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    const std::map<CString, QByteArray> loaded = CatalogContents();
+    QStringList names;
+    for (const auto& [name, content] : loaded)
+        names.append(name);
+    EXPECT_THAT(names, ElementsAre("A 0", "A（2） 0", "A（3） 0", "B 0", kStandard + " 1", "附加 1"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+        ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+        EXPECT_EQ(CatalogContents(), loaded) << round;
+        EXPECT_THAT(CatalogNames(Templates).first(2), ElementsAre(kStandard, "附加"));
+    }
+}
+
 TEST(ScoreLibrary, SavingKeepsTheFilesThatDidNotLoad)
 {
     const CString damaged = WriteTestFile(Store().GetFolder(Templates) + "损坏.xml", "<Document>");
@@ -69,7 +108,7 @@ TEST(ScoreLibrary, SavingKeepsTheFilesThatDidNotLoad)
     ASSERT_TRUE(Succeeds(Store().SaveFolder(Rules)));
     EXPECT_EQ(ReadTestFile(Store().GetFolder(Rules) + FilesOf(Rules).filter(".bak").value(0)), "<Document>");
 
-    Store().GetRoot(Templates).GetNode(0)->SetData("CataLog", "../外面");
+    AddNode(Store().GetRoot(Templates), 0, {{"CataLog", "../外面"}});
     EXPECT_FALSE(Store().SaveFolder(Templates));
     EXPECT_THAT(FilesOf(Templates), ElementsAre(kStandard + ".xml", "损坏.xml"));
 }
