@@ -93,21 +93,28 @@ void CAssistScoreDlg::LoadScoreData()
     ShowScoreTable();
 }
 
-// Without a table for the template and stage, the score list goes on showing the one that it showed, and nothing is
-// scored.
+// Without a table for the template and stage, the card keeps the one that the list shows, and nothing is scored.
 void CAssistScoreDlg::TakeTable(const CString& templateName, const CString& stageName)
 {
-    std::unique_ptr<KNode> shown = m_card.DetachTable();
     const toolkit::Status taken = m_card.TakeTable(templateName, stageName);
     m_status->setText(taken.Reason());
-    if (!taken) {
-        if (shown)
-            m_shownWithoutCard = std::move(shown);
+    if (!taken)
         return;
-    }
     m_scorer.AutoScoreTree(*m_card.GetTable());
     ShowScoreTable();
-    m_shownWithoutCard.reset();
+}
+
+// The reviewer's scores give way only to another table; a switch to a template or stage without one is refused.
+bool CAssistScoreDlg::SwitchTable(const CString& templateName, const CString& stageName, bool asks)
+{
+    if (const toolkit::Status found = m_card.FindTable(templateName, stageName); !found && m_card.GetTable()) {
+        ShowMessage(found.Reason() + u"\n当前评分表保持不变。"_s);
+        return false;
+    }
+    if (asks && AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption) != Answer::Yes)
+        return false;
+    TakeTable(templateName, stageName);
+    return true;
 }
 
 void CAssistScoreDlg::ShowScoreTable()
@@ -140,17 +147,12 @@ bool CAssistScoreDlg::OnInfoEdited(const CellEdit& edit)
     if (!edit.Changes())
         return false;
     const CString entry = CProjectInfoDataSource::GetEntry(edit.cell);
-    bool accepted = true;
-    if (entry == info_key::kStage) {
-        accepted = AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption) == Answer::Yes;
-        if (accepted)
-            TakeTable(m_card.GetInfo().GetText(info_key::kTemplate), edit.newText);
-    } else if (entry == info_key::kTemplate) {
-        TakeTable(edit.newText, m_card.GetDesignStage());
-    }
-    if (accepted)
-        OnChanged();
-    return accepted;
+    if (entry == info_key::kStage && !SwitchTable(m_card.GetInfo().GetText(info_key::kTemplate), edit.newText, true))
+        return false;
+    if (entry == info_key::kTemplate && !SwitchTable(edit.newText, m_card.GetDesignStage(), false))
+        return false;
+    OnChanged();
+    return true;
 }
 
 bool CAssistScoreDlg::OnScoreEdited(const CellEdit& edit)

@@ -29,6 +29,7 @@ private:
 
     void LoadScoreData();
     void TakeTable(const CString& templateName, const CString& stageName);
+    bool SwitchTable(const CString& templateName, const CString& stageName, bool asks);
     void ShowScoreTable();
     void ShowStatistics();
     void OnChanged();
@@ -53,6 +54,4 @@ private:
     CTreeListCtrl* m_scores = new CTreeListCtrl(u"scores"_s);
     CStatisticsPane* m_statisticsPane;
     QLabel* m_status = new QLabel;
-    /// The table that the score list goes on showing after the card has let it go.
-    std::unique_ptr<KNode> m_shownWithoutCard;
 };

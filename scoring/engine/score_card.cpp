@@ -113,16 +113,22 @@ Status CScoreCard::Save() const
     return root.SaveToLargeXmdx(GetScoreFile());
 }
 
-Status CScoreCard::TakeTable(const CString& templateName, const CString& stageName)
+Status CScoreCard::FindTable(const CString& templateName, const CString& stageName) const
 {
-    m_info->SetData(info_key::kTemplate, templateName);
-    m_info->SetData(info_key::kStage, stageName);
-    const KNode* items = FindTemplateItems(templateName, m_kind, GetStageCode(stageName));
-    m_table = items ? BuildTable(*DeepCopyWithSubRoots(*items)) : nullptr;
     if (GetTemplateNames().isEmpty())
         return Failure{u"评分模板库中没有评分模板。"_s};
-    if (!items)
+    if (!FindTemplateItems(templateName, m_kind, GetStageCode(stageName)))
         return Failure{u"评分模板“%1”中没有%2%3阶段的评分表。"_s.arg(templateName, GetProjectTypeName(), stageName)};
+    return {};
+}
+
+Status CScoreCard::TakeTable(const CString& templateName, const CString& stageName)
+{
+    if (Status found = FindTable(templateName, stageName); !found)
+        return found;
+    m_info->SetData(info_key::kTemplate, templateName);
+    m_info->SetData(info_key::kStage, stageName);
+    m_table = BuildTable(*DeepCopyWithSubRoots(*FindTemplateItems(templateName, m_kind, GetStageCode(stageName))));
     return {};
 }
 

@@ -18,11 +18,11 @@ public:
     toolkit::Status Load();
     toolkit::Status Save() const;
 
+    /// Why the template and stage have no table to take; success when they have one.
+    toolkit::Status FindTable(const CString& templateName, const CString& stageName) const;
     /// Names the template and stage in the information, and takes their unscored table. Where they have none, the card
-    /// has none afterwards, and the failure says why.
+    /// keeps its table and information, and the failure says why.
     toolkit::Status TakeTable(const CString& templateName, const CString& stageName);
-    /// Hands over the table, for a list that may still show it.
-    std::unique_ptr<KNode> DetachTable() { return std::move(m_table); }
 
     KNode* GetTable() const { return m_table.get(); }
     /// Its data are the entries of info_key.

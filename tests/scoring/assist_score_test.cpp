@@ -151,20 +151,31 @@ TEST_F(ScoreDialog, KeepsTheChoiceOfRulesUntilARefresh)
 
 TEST_F(ScoreDialog, LosesNoScoreUnasked)
 {
+    WriteTestFile(Store().GetFolder(ScoreLibrary::Templates) + "空.xml", "<Document><Node/></Document>");
     OpenSmallExample();
     SetScore("C", "4");
-    EditCell(List("projectInfo"), 1, "内容2", "初步设计");
-    EditCell(List("projectInfo"), 2, "内容2", "三维智能评分模板");
-    // The template has no table for this stage: the list stays as it was, and the dialog says why.
-    app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
-    EditCell(List("projectInfo"), 1, "内容2", "施工图设计");
-    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[1], "施工图设计");
-    EXPECT_EQ(ScoreOf("C"), "4");
-    EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(),
-              "评分模板“三维智能评分模板”中没有线路工程施工图设计阶段的评分表。");
-    SaveScreenshot(*dialog, "score_without_table");
+    // Neither the template "空" nor the stage has a table: the switch is refused, and the dialog says why.
+    const std::tuple<int, const char*, const char*> switches[] = {
+        {1, "施工图设计", "评分模板“三维智能评分模板”中没有线路工程施工图设计阶段的评分表。"},
+        {2, "空", "评分模板“空”中没有线路工程初步设计阶段的评分表。"},
+    };
+    for (const auto& [row, choice, message] : switches) {
+        app.ExpectMessage(message);
+        EditCell(List("projectInfo"), row, "内容2", choice);
+        EXPECT_THAT(ColumnTexts(List("projectInfo"), "内容2").first(3),
+                    ElementsAre("工程", "初步设计", "三维智能评分模板"));
+        EXPECT_EQ(ScoreOf("C"), "4");
+        EXPECT_EQ(Total(), "18");
+    }
 
-    ASSERT_TRUE(QDir().mkdir(folder + "模型三维设计评分.xmdx"));
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    OpenDialog();
+    EXPECT_THAT(Scores(), ElementsAre("18", "5.5", "8.5", "4"));
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[1], "初步设计");
+
+    SetScore("C", "3");
+    ASSERT_TRUE(QFile::remove(folder + "模型三维设计评分.xmdx") && QDir().mkdir(folder + "模型三维设计评分.xmdx"));
     app.ExpectMessage("无法写入");
     Press(*dialog, "ok");
     app.ExpectQuestion(kSaveQuestion, Answer::Cancel);
