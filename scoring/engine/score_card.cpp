@@ -97,6 +97,9 @@ Status CScoreCard::Load()
         else if (node->GetTag() == score_tag::kProjectInfo)
             m_info->CopyFrom(*node, false);
     }
+    // A file saved while the library was empty names no template; it gets the one that a new file would.
+    if (m_info->GetText(info_key::kTemplate).isEmpty())
+        m_info->SetData(info_key::kTemplate, GetTemplateNames().value(0));
     return {};
 }
 

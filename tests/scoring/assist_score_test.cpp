@@ -194,6 +194,15 @@ TEST_F(ScoreDialog, OpensWithAnEmptyTemplateLibrary)
     EXPECT_THAT(Scores(), IsEmpty());
     EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[2], "");
     EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(), "评分模板库中没有评分模板。");
+
+    // What was saved names no template, so the dialog takes the first one once there is one.
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    InstallSmallTemplate();
+    OpenDialog();
+    EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[2], "三维智能评分模板");
+    EXPECT_EQ(Find<QLabel>(*dialog, "scoreStatus").text(), "");
+    EXPECT_THAT(Scores(), testing::SizeIs(4));
 }
 
 TEST_F(ScoreDialog, ScoresTheSampleLine)
