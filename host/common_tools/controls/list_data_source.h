@@ -18,7 +18,7 @@ enum class CellEditor {
     TypedChoice, ///< one of the choices, or any text
     CheckBox,    ///< shows the text "1" as a tick, and a click stores "1" or "0"
     Number,      ///< takes only the characters of a number
-    Search,      ///< one of the choices, found by the start of its text as it is typed; or any text
+    Search,      ///< any text; the choices that begin with what is typed are offered to be picked
     Date,
     Angle,      ///< degrees, minutes and seconds: 30°05′00″
     TreeChoice, ///< one item, or several, of a tree

@@ -3,8 +3,10 @@
 #include "host/common_tools/controls/angle_edit.h"
 #include "host/common_tools/controls/tree_combo_box.h"
 
+#include <QCalendarWidget>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -26,6 +28,43 @@ QStyleOptionViewItem WithCentredMark(QStyleOptionViewItem option)
         option.rect.setLeft(std::max(option.rect.left(), option.rect.center().x() - kMarkWidth / 2));
     return option;
 }
+
+/// The date that it shows at first stands in for an empty cell, or for one written in another form, until the user sets
+/// one: by typing, stepping or picking from the calendar.
+class CDateCellEdit final : public QDateEdit
+{
+public:
+    CDateCellEdit(const QDate& date, const CString& format, QWidget* parent) : QDateEdit(parent), m_shown(date)
+    {
+        setDisplayFormat(format);
+        setCalendarPopup(format.contains(u'd'));
+        setDate(date);
+        if (QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr)
+            connect(calendar, &QCalendarWidget::clicked, this, &CDateCellEdit::MarkSet);
+    }
+
+    // Enter makes the editor report its date as changed even when it is not.
+    bool IsSet() const { return m_isSet || date() != m_shown; }
+    void stepBy(int steps) override
+    {
+        MarkSet();
+        QDateEdit::stepBy(steps);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!event->text().isEmpty() && event->text().front().isDigit())
+            MarkSet();
+        QDateEdit::keyPressEvent(event);
+    }
+
+private:
+    void MarkSet() { m_isSet = true; }
+
+    QDate m_shown;
+    bool m_isSet = false;
+};
 
 } // namespace
 
@@ -113,12 +152,8 @@ QWidget* CListDelegate::CreateNumberEditor(QWidget* parent, const CString& text)
 
 QWidget* CListDelegate::CreateDateEditor(QWidget* parent, const CString& text) const
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(m_options.dateFormat);
-    edit->setCalendarPopup(m_options.dateFormat.contains(u'd'));
     const QDate date = QDate::fromString(text, m_options.dateFormat);
-    edit->setDate(date.isValid() ? date : QDate::currentDate());
-    return edit;
+    return new CDateCellEdit(date.isValid() ? date : QDate::currentDate(), m_options.dateFormat, parent);
 }
 
 QWidget* CListDelegate::CreateChoiceEditor(QWidget* parent, const CString& text) const
@@ -182,8 +217,8 @@ std::optional<CString> CListDelegate::EditedText(QWidget* editor) const
         return text.isEmpty() || toolkit::ParseNumber(text) ? std::optional(text) : std::nullopt;
     }
     case CellEditor::Date: {
-        const auto* edit = static_cast<QDateEdit*>(editor);
-        return edit->date().toString(edit->displayFormat());
+        const auto* edit = static_cast<CDateCellEdit*>(editor);
+        return edit->IsSet() ? std::optional(edit->date().toString(edit->displayFormat())) : std::nullopt;
     }
     case CellEditor::Angle:
         return static_cast<CAngleEdit*>(editor)->GetAngleText();
@@ -191,13 +226,6 @@ std::optional<CString> CListDelegate::EditedText(QWidget* editor) const
         if (m_options.choosesSeveral)
             return static_cast<CTreeComboBox*>(editor)->GetCheckedText();
         break;
-    case CellEditor::Search: {
-        // The first choice that starts with what was typed.
-        const CString text = static_cast<QComboBox*>(editor)->currentText();
-        const auto found = std::ranges::find_if(
-            m_choices, [&](const CString& choice) { return choice.startsWith(text, Qt::CaseInsensitive); });
-        return text.isEmpty() || found == m_choices.end() || m_choices.contains(text) ? text : *found;
-    }
     default:
         break;
     }

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -155,10 +156,10 @@ TEST_F(TreeList, EachEditorThatALayoutNamesTakesWhatItsKindAllows)
         DoubleClickCell(list, 0, column);
         return list.indexWidget(list.GetCellIndex(0, column));
     };
-    const auto type = [&](const CString& column, const CString& keys) {
+    const auto typeInto = [&](const CString& column, const CString& keys) {
         QWidget* editor = open(column);
         if (!editor)
-            return CString("没有编辑器");
+            return editor;
         auto* box = qobject_cast<QComboBox*>(editor);
         QWidget* field = box ? box->lineEdit() : editor;
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -166,13 +167,28 @@ TEST_F(TreeList, EachEditorThatALayoutNamesTakesWhatItsKindAllows)
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
             QApplication::sendEvent(field, &press);
         }
+        return editor;
+    };
+    const auto type = [&](const CString& column, const CString& keys) {
+        if (!typeInto(column, keys))
+            return CString("没有编辑器");
         list.EndEdit();
         return node.GetText(column);
     };
 
     EXPECT_EQ(type("数量", "1a2.34"), "12.3");
-    EXPECT_EQ(type("单位", "北"), "北京院");
+    // A search cell keeps what was typed, and takes a choice only when one is picked.
+    EXPECT_EQ(type("单位", "北"), "北");
     EXPECT_EQ(type("单位", "华东"), "华东");
+    auto* units = qobject_cast<QComboBox*>(typeInto("单位", "北"));
+    ASSERT_TRUE(units);
+    const QAbstractItemView* matches = units->completer()->popup();
+    ASSERT_TRUE(matches->isVisible());
+    const QModelIndex northern = matches->model()->index(1, 0);
+    ASSERT_EQ(northern.data().toString(), "北方院");
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matches->visualRect(northern).center());
+    list.EndEdit();
+    EXPECT_EQ(node.GetText("单位"), "北方院");
     const std::pair<const char*, const char*> angles[] = {
         {"30.5", "30°30′00″"}, {"-12 5 30", "-12°05′30″"}, {"12°61′", "-12°05′30″"}, {"甲", "-12°05′30″"}};
     for (const auto& [typed, stored] : angles)
@@ -184,6 +200,23 @@ TEST_F(TreeList, EachEditorThatALayoutNamesTakesWhatItsKindAllows)
     date->setDate({2025, 1, 2});
     list.EndEdit();
     EXPECT_EQ(node.GetText("日期"), "2025年01月02日");
+    // The date that the editor shows for an empty cell, or one in another form, is not the user's.
+    for (const char* text : {"", "2024.3.5"}) {
+        for (const bool byEnter : {false, true}) {
+            node.SetData("日期", text);
+            list.UpdateList();
+            date = qobject_cast<QDateEdit*>(open("日期"));
+            ASSERT_TRUE(date);
+            if (byEnter) {
+                QTest::keyClick(date, Qt::Key_Return);
+                QCoreApplication::processEvents(); // the list closes the editor after the key
+            } else {
+                ClickCell(list, 1, "数量");
+            }
+            EXPECT_FALSE(list.indexWidget(list.GetCellIndex(0, "日期")));
+            EXPECT_EQ(node.GetText("日期"), text) << byEnter;
+        }
+    }
 
     ClickCell(list, 0, "类别");
     auto* kinds = qobject_cast<QComboBox*>(list.indexWidget(list.GetCellIndex(0, "类别")));
