@@ -25,14 +25,16 @@ bool HasGeometry(const osg::Node* node)
     return node && node->getBound().radius() > 0;
 }
 
-// A small model is seen among its neighbours, a large one as a whole.
+// The camera looks at the top of the model's sphere, so that a tall model is not seen from inside, and keeps the
+// angle at which the reviewer was looking.
 void FlyTo(osg::Node* node)
 {
-    constexpr double kNearestRange = 20;
-    constexpr double kRangePerRadius = 3;
-    if (const osg::BoundingSphered bound = CGISCommonTool::GetModelsBound({node}); bound.valid())
-        CGISCommonTool::LocateViewPtNoChangeAngle(CCoordConverter::WorldToWGS84(bound.center()),
-                                                  std::max(kNearestRange, kRangePerRadius * bound.radius()));
+    constexpr double kViewRange = 20;
+    if (const osg::BoundingSphered bound = CGISCommonTool::GetModelsBound({node}); bound.valid()) {
+        osg::Vec3d top = CCoordConverter::WorldToWGS84(bound.center());
+        top.z() += bound.radius();
+        CGISCommonTool::LocateViewPtNoChangeAngle(top, kViewRange);
+    }
 }
 
 // A group of systems shows the family that its first system has for the group's level.

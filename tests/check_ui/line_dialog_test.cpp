@@ -35,6 +35,10 @@ TEST_F(LineDialog, ColourFindingsLeadToTheirObjects)
     Click("colorList", "N7", kTowerNumber);
     EXPECT_TRUE(IsHighlighted(GetKNodeOsgNode(Towers()[6].GetTower().get())));
     EXPECT_LT(std::abs(TargetFrom(Towers()[6].GetPosition()).x()), 2);
+    // From close by, at the top of the tower's sphere.
+    const osg::BoundingSphered tower = CGISCommonTool::GetModelsBound({GetKNodeOsgNode(Towers()[6].GetTower().get())});
+    EXPECT_NEAR(Viewpoint().range, 20, 1e-6);
+    EXPECT_NEAR(Viewpoint().focalPoint.z(), CCoordConverter::WorldToWGS84(tower.center()).z() + tower.radius(), 0.01);
     EXPECT_FALSE(List("projectTree").isVisible());
     SaveScreenshot(*dialog, "line-colors");
     SaveScreenshot(app.Frame(), "line-tower");
