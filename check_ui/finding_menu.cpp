@@ -59,7 +59,7 @@ void OpenEntries(const IGim& item, const QStringList& locations)
 
 bool ExtractGeometry(const IGim& item)
 {
-    if (!AskYesNo(u"gim文件解压可能耗时几分钟，是否继续查看？"_s))
+    if (!AskYesNo(u"gim文件解压可能耗时几分钟，是否继续查看？"_s, kPromptCaption, MessageIcon::Information))
         return false;
     ModalProgressInfo progress{.message = kExtractingText, .value = 90};
     CDecompresesModFileThread thread(item, progress);

@@ -238,7 +238,8 @@ TEST_F(StationDialog, OpensOnlyWhatThePackageHolds)
     ChooseFromMenu("compliance", 3, "文件位置");
     EXPECT_THAT(ViewerTitles(), ElementsAre("project.cbm"));
 
-    app.ExpectQuestion("gim文件解压可能耗时几分钟，是否继续查看？", Answer::No);
+    app.ExpectQuestion("gim文件解压可能耗时几分钟，是否继续查看？", Answer::No,
+                       {"提示", QMessageBox::Information, QMessageBox::Yes | QMessageBox::No});
     ChooseFromMenu("compliance", 4, "文件位置");
     EXPECT_FALSE(QFileInfo::exists(folder + "MOD"));
     app.ExpectQuestion("gim文件解压", Answer::Yes);

@@ -22,6 +22,14 @@ void PressAnswer(QMessageBox& box, Answer answer)
     box.button(button)->click();
 }
 
+std::function<bool(QWidget&)> IsBoxSaying(const CString& text)
+{
+    return [=](QWidget& window) {
+        const auto* box = qobject_cast<QMessageBox*>(&window);
+        return box && box->text().contains(text);
+    };
+}
+
 void Dismiss(QWidget& window)
 {
     if (auto* dialog = qobject_cast<QDialog*>(&window))
@@ -52,11 +60,20 @@ void ModalAnswers::ExpectDialog(const CString& objectName, std::function<void(QW
 
 void ModalAnswers::ExpectQuestion(const CString& text, Answer answer)
 {
-    const auto matches = [=](QWidget& window) {
-        const auto* box = qobject_cast<QMessageBox*>(&window);
-        return box && box->text().contains(text);
+    m_expected.push_back({text, IsBoxSaying(text),
+                          [=](QWidget& box) { PressAnswer(static_cast<QMessageBox&>(box), answer); }});
+}
+
+void ModalAnswers::ExpectQuestion(const CString& text, Answer answer, const BoxLook& look)
+{
+    const auto use = [=](QWidget& window) {
+        auto& box = static_cast<QMessageBox&>(window);
+        EXPECT_EQ(box.windowTitle(), look.caption) << text;
+        EXPECT_EQ(box.icon(), look.icon) << text;
+        EXPECT_EQ(box.standardButtons(), look.buttons) << text;
+        PressAnswer(box, answer);
     };
-    m_expected.push_back({text, matches, [=](QWidget& box) { PressAnswer(static_cast<QMessageBox&>(box), answer); }});
+    m_expected.push_back({text, IsBoxSaying(text), use});
 }
 
 void ModalAnswers::ExpectFilePicker(const CString& path, const CString& filter)

@@ -4,6 +4,7 @@
 
 #include "host/common_tools/windows/user_prompts.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +23,14 @@ public:
     /// A message box whose text contains `text`; it is answered with OK.
     void ExpectMessage(const CString& text) { ExpectQuestion(text, Answer::Yes); }
     void ExpectQuestion(const CString& text, Answer answer);
+    /// The same, for a box that must also look like this.
+    struct BoxLook
+    {
+        CString caption;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+    void ExpectQuestion(const CString& text, Answer answer, const BoxLook& look);
     /// A file picker, which is given the path, or cancelled when it is empty. A filter, when given, is the one that
     /// it must offer: "GIM文件 (*.gim);;所有文件 (*)".
     void ExpectFilePicker(const CString& path, const CString& filter = {});

@@ -18,12 +18,14 @@
 
 namespace {
 
-QMessageBox::StandardButton ShowBox(const CString& text, const CString& caption, QMessageBox::Icon icon,
+QMessageBox::StandardButton ShowBox(const CString& text, const CString& caption, MessageIcon icon,
                                     QMessageBox::StandardButtons buttons)
 {
+    constexpr std::array kIcons{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                QMessageBox::Question};
     auto answer = QMessageBox::NoButton;
     CSynchronizer::syncExec([&] {
-        QMessageBox box(icon, caption, text, buttons, PromptOwner());
+        QMessageBox box(kIcons[size_t(icon)], caption, text, buttons, PromptOwner());
         box.setTextFormat(Qt::PlainText);
         answer = QMessageBox::StandardButton(box.exec());
     });
@@ -153,23 +155,22 @@ QWidget* PromptOwner(QWidget* preferred)
 
 void ShowMessage(const CString& text, const CString& caption, MessageIcon icon)
 {
-    constexpr std::array kIcons{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
-    ShowBox(text, caption, kIcons[size_t(icon)], QMessageBox::Ok);
+    ShowBox(text, caption, icon, QMessageBox::Ok);
 }
 
-bool AskYesNo(const CString& text, const CString& caption)
+bool AskYesNo(const CString& text, const CString& caption, MessageIcon icon)
 {
-    return ShowBox(text, caption, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowBox(text, caption, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool AskOkCancel(const CString& text, const CString& caption)
 {
-    return ShowBox(text, caption, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ShowBox(text, caption, MessageIcon::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 Answer AskYesNoCancel(const CString& text, const CString& caption)
 {
-    switch (ShowBox(text, caption, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (ShowBox(text, caption, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -9,7 +9,7 @@ class QWidget;
 
 inline const CString kPromptCaption = u"提示"_s;
 
-enum class MessageIcon { Information, Warning, Error };
+enum class MessageIcon { Information, Warning, Error, Question };
 enum class Answer { Yes, No, Cancel };
 
 /// The window that a modal window belongs to when its caller names none.
@@ -18,7 +18,7 @@ QWidget* PromptOwner(QWidget* preferred = nullptr);
 // A box may be raised from any thread, which then waits for the answer. Texts are plain, never HTML.
 void ShowMessage(const CString& text, const CString& caption = kPromptCaption,
                  MessageIcon icon = MessageIcon::Information);
-bool AskYesNo(const CString& text, const CString& caption = kPromptCaption);
+bool AskYesNo(const CString& text, const CString& caption = kPromptCaption, MessageIcon icon = MessageIcon::Question);
 bool AskOkCancel(const CString& text, const CString& caption = kPromptCaption);
 Answer AskYesNoCancel(const CString& text, const CString& caption = kPromptCaption);
 
