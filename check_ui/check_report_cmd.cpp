@@ -31,7 +31,7 @@ void WriteReport(const IGim& item)
 {
     // The old report is replaced only once the new one is complete, but whether it can be is known now.
     const CString path = MakeReportPath(item);
-    if (!ReportFailure(review_output::CheckNotOpenElsewhere(path, toolkit::GetFileBaseName(path)),
+    if (!ReportFailure(review_output::CheckReplaceable(path, toolkit::GetFileBaseName(path)),
                        MessageIcon::Information))
         return;
 

@@ -1,6 +1,8 @@
 #include "plugin/review_outputs.h"
 
-#include <QDir>
+#include "host/office/office_locks.h"
+#include "host/toolkit/files.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -12,15 +14,11 @@ toolkit::Failure IsOpen(const CString& shownName, const CString& reason)
 
 } // namespace
 
-toolkit::Status review_output::CheckNotOpenElsewhere(const CString& path, const CString& shownName)
+toolkit::Status review_output::CheckReplaceable(const CString& path, const CString& shownName)
 {
-    // The office programs mark a document that they have open with a file beside it.
-    const QFileInfo document(path);
-    const QStringList marks{u".~lock.%1#"_s.arg(document.fileName()), u"~$"_s + document.fileName()};
-    if (document.exists() &&
-        std::ranges::any_of(marks, [&](const CString& mark) { return document.dir().exists(mark); }))
+    if (office::IsOpenInOfficeProgram(path))
         return IsOpen(shownName, {});
-    return {};
+    return toolkit::CheckReplaceable(path);
 }
 
 toolkit::Status review_output::ExplainFailedSave(const toolkit::Status& saved, const CString& path,

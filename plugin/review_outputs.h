@@ -12,7 +12,8 @@ inline const CString kSeeAttachments = u"相应的结果请在评审记录的附
 /// A document that exists and cannot be replaced is most likely open in another program; the failure then says so.
 toolkit::Status ExplainFailedSave(const toolkit::Status& saved, const CString& path, const CString& shownName);
 
-/// Fails, saying so, when an office program holds the document open, so that a new one should not be made now.
-toolkit::Status CheckNotOpenElsewhere(const CString& path, const CString& shownName);
+/// Fails, saying why, when the document could not be replaced now: an office program still has it open, or its folder
+/// or the trash would refuse. Asked before the work of making a new one begins.
+toolkit::Status CheckReplaceable(const CString& path, const CString& shownName);
 
 } // namespace review_output

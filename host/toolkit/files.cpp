@@ -221,4 +221,33 @@ QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pat
     return paths;
 }
 
+namespace {
+
+// The trash keeps what it was given in "files" and describes it in "info".
+void RemoveFromTrash(const CString& pathInTrash)
+{
+    const QFileInfo file(pathInTrash);
+    QFile::remove(pathInTrash);
+    QFile::remove(QDir(file.path() + u"/../info"_s).filePath(file.fileName() + u".trashinfo"_s));
+}
+
+} // namespace
+
+Status CheckReplaceable(const CString& path)
+{
+    if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
+        return CannotWrite(path);
+    const CString probe = TemporaryPathBeside(path);
+    const QScopeGuard cleanUp([&] { QFile::remove(probe); });
+    if (QFile file(probe); !file.open(QIODevice::WriteOnly))
+        return CannotWrite(path);
+    if (!Exists(path))
+        return {};
+    const Result<CString> trashed = MoveToTrash(probe);
+    if (!trashed)
+        return Failure{trashed.Reason().replace(probe, path)};
+    RemoveFromTrash(*trashed);
+    return {};
+}
+
 } // namespace toolkit

@@ -48,4 +48,9 @@ enum class Depth { Children, Recursive };
 /// not follow links to folders. The pattern ("*.gim") ignores case.
 QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern = u"*"_s);
 
+/// Fails, with the reason that ReplaceFile would give, when `path` cannot be replaced now: its folder cannot be made or
+/// takes no new file, or the old file cannot go to the trash. A small file of its own tries each step and is removed
+/// again, so that the work of making the new content need not be begun in vain. Missing folders are made.
+Status CheckReplaceable(const CString& path);
+
 } // namespace toolkit

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(Report, TheDialogReportsOnItsCurrentPackage)
     KeepForLookingAt("station-report");
 }
 
-TEST_F(Report, AnOpenOldReportIsToldBeforeTheWorkAndOtherFailuresGiveTheirReason)
+TEST_F(Report, AnOldReportThatCannotBeReplacedIsToldBeforeTheWork)
 {
     Open(MakeSampleSubstation());
     SetModules(Item(), {Header});
@@ -183,24 +184,29 @@ TEST_F(Report, AnOpenOldReportIsToldBeforeTheWorkAndOtherFailuresGiveTheirReason
     path = GetGimItemDir(&Item()) + "评审记录/附件/" + GetGimItemBaseName(&Item()) + "数据检查报告.docx";
     WriteTestFile(path, "old");
     const QFileInfo report(path);
-    const CString lock = WriteTestFile(report.dir().filePath(".~lock." + report.fileName() + "#"), "");
+    const CString libreOfficeLock = report.dir().filePath(".~lock." + report.fileName() + "#");
+    // Open on another machine, whose programs cannot be seen from here.
+    WriteTestFile(libreOfficeLock, "张三,zhang,另一台机器,01.02.2024 09:30,file:///home/zhang/.config/libreoffice/4;");
     RunCommand(report.completeBaseName() + "已打开！请关闭后重试！");
     EXPECT_EQ(ReadTestFile(path), "old");
-    ASSERT_TRUE(QFile::remove(lock));
 
-    // Without a trash, the old report cannot be set aside.
+    // Left behind here by a program that has ended, and by Word.
+    WriteTestFile(libreOfficeLock, ",nobody," + QSysInfo::machineHostName().toUtf8() + ",01.02.2024 09:30,x;");
+    WriteTestFile(report.dir().filePath("~$" + report.fileName()), "\x05zhang");
+    RunCommand(kDone);
+    EXPECT_NE(ReadTestFile(path), "old");
+
+    // The work would fail on its template, but what would refuse the new file is told first.
+    ASSERT_TRUE(QFile::remove(GetCheckConfigPath() + "检查报告导出模拟.docx"));
     const CString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     QDir(trash).removeRecursively();
     WriteTestFile(trash, "not a folder");
-    const auto restore = qScopeGuard([&] { QFile::remove(trash); });
-    app.ExpectDialog("", [](QWidget& box) {
-        const CString text = static_cast<QMessageBox&>(box).text();
-        EXPECT_TRUE(text.contains("回收站") && !text.contains("已打开")) << text.toStdString();
-        static_cast<QMessageBox&>(box).accept();
-    });
-    app.RunCommand("CMD_CHECKREPORT");
-    app.WaitUntilAnswered();
-    EXPECT_EQ(ReadTestFile(path), "old");
+    RunCommand("无法将“" + path + "”移入回收站！");
+    ASSERT_TRUE(QFile::remove(trash));
+
+    ASSERT_TRUE(report.dir().removeRecursively());
+    WriteTestFile(report.path(), "in the way");
+    RunCommand("无法写入“" + path + "”");
 }
 
 TEST_F(Report, AFailureOrACancelLeavesTheOldReport)

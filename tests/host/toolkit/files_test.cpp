@@ -4,9 +4,12 @@
 
 #include "tests/support/testing.h"
 
+#include <QScopeGuard>
+
 using namespace toolkit;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST(Paths, TakesEitherSeparatorApart)
@@ -72,6 +75,36 @@ TEST(Files, WithoutATrashNothingIsDeletedOrReplaced)
     EXPECT_FALSE(ReplaceFile(file, "new"));
     qputenv("XDG_DATA_HOME", dataHome);
     EXPECT_EQ(ReadTestFile(file), "old");
+}
+
+TEST(Files, WhetherAFileCanBeReplacedIsKnownBeforehandAndLeavesNoTrace)
+{
+    const CString folder = NewTestFolder();
+    const CString old = WriteTestFile(folder + "附件/报告.docx", "old");
+    const CString trash = QDir::homePath() + "/data/Trash";
+    const auto trashed = [&] {
+        return QDir(trash + "/files").entryList(QDir::Files | QDir::Hidden) +
+               QDir(trash + "/info").entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList trashedBefore = trashed();
+    ASSERT_TRUE(Succeeds(CheckReplaceable(old)));
+    ASSERT_TRUE(Succeeds(CheckReplaceable(folder + "新/报告.docx")));
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(old));
+    EXPECT_THAT(QDir(folder + "新").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_EQ(trashed(), trashedBefore);
+
+    WriteTestFile(folder + "文件", "in the way");
+    const CString blocked = folder + "文件/报告.docx";
+    EXPECT_THAT(CheckReplaceable(blocked).Reason().toStdString(), testing::HasSubstr("无法写入"));
+    EXPECT_THAT(CheckReplaceable(folder + "附件").Reason().toStdString(), testing::HasSubstr("无法写入"));
+
+    QDir(trash).removeRecursively();
+    WriteTestFile(trash, "not a folder");
+    const auto restore = qScopeGuard([&] { QFile::remove(trash); });
+    EXPECT_EQ(CheckReplaceable(old).Reason(), "无法将“" + old + "”移入回收站！");
+    EXPECT_TRUE(Succeeds(CheckReplaceable(folder + "附件/新报告.docx"))) << "nothing old to set aside";
+    EXPECT_EQ(ReadTestFile(old), "old");
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(folder + "文件", old));
 }
 
 TEST(Files, CopyingAndListingSurviveLoops)
