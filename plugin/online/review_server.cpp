@@ -59,11 +59,13 @@ std::vector<ServerProject> ReadProjects(ServerDialect dialect, const json& solut
     std::vector<ServerProject> projects;
     int position = 0;
     for (const json& element : OptionalArray(solution, isKQ ? "singleProjects" : "projects")) {
-        // A refused name is passed over like an empty element, without a number; a missing key still takes one.
-        if (element.empty() || (element.contains("name") && !toolkit::IsPlainName(Text(element, "name"))))
+        // A refused name is passed over like an empty element, without a number. A missing key, or a name that is no
+        // text, still takes one; with XR that project alone is passed over.
+        const bool hasTextName = Member(element, "name").is_string();
+        if (element.empty() || (hasTextName && !toolkit::IsPlainName(Text(element, "name"))))
             continue;
         ++position;
-        if (!isKQ && !(element.contains("name") && element.contains("prjType") && element.contains("id")))
+        if (!isKQ && !(hasTextName && element.contains("prjType") && element.contains("id")))
             continue;
         CString type = Text(element, isKQ ? "type" : "prjType");
         if (!isKQ)

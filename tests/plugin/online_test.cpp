@@ -169,6 +169,17 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
+TEST_F(Online, XrPassesOverOnlyTheProjectWhoseNameIsNoText)
+{
+    UseEdition("_XR");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="旧" ProFileName="旧" OnLine="1" Id="9"/>)");
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","projects":[{"name":null,"id":"a","prjType":""},
+        {"name":5,"id":"b","prjType":""},{"name":{"x":"y"},"id":"c","prjType":""},{"name":"P","id":"p","prjType":""}]},
+        {"name":"M","id":"8"}]})");
+    const AppDriver app(LoggingIn());
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N", "1.4 P", "2 M"));
+}
+
 TEST_F(Online, ANewSolutionNeverStartsInTheFolderOfAnotherEntry)
 {
     UseEdition("_XR");
