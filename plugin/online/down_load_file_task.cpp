@@ -15,7 +15,7 @@ CDownLoadTask::CDownLoadTask(const CXmlElement& entry)
 
 int CDownLoadTask::Run()
 {
-    m_succeeded = toolkit::CreateDirectory(m_folder) && Download();
+    m_succeeded = toolkit::CreateDirectory(m_folder) && MarkFolderOwner(m_folder, m_id) && Download();
     return -1;
 }
 

@@ -39,8 +39,9 @@ void ParseReviewSpecias(ServerDialect dialect, const ServerSolution& solution)
                 CAppStartDataTool::Instance().SetReviewSpecias(solution.id, value, parts[0]);
 }
 
-// Gives the entry a folder that none of its siblings holds and that is not on disk yet, unless it is the one that the
-// entry had before: N, N-1, N-1-2 … A folder on disk may hold the files of an entry that has left the list.
+// Gives the entry the first folder N, N-1, N-1-2 … that none of its siblings holds and that is either not on disk yet
+// or the entry's own: the one that it held in the list, or one made for its id. A folder on disk that another id or
+// nobody known owns may hold the files of an entry that has left the list, and is never entered.
 void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = {})
 {
     const auto isTaken = [&] {
@@ -48,8 +49,9 @@ void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = 
         const auto holds = [&](const CXmlElement* sibling) {
             return sibling != &entry && sibling->GetAttribute(kFolderName) == name;
         };
+        const CString folder = GetProjectFolder(entry);
         return std::ranges::any_of(entry.GetParent()->GetChildren(), holds) ||
-               (name != ownFolderName && QFileInfo::exists(GetProjectFolder(entry)));
+               (name != ownFolderName && QFileInfo::exists(folder) && !IsFolderOf(folder, entry.GetAttribute(kId)));
     };
     for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));

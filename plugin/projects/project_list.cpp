@@ -1,6 +1,7 @@
 #include "plugin/projects/project_list.h"
 
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/toolkit/files.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "plugin/solution_getters.h"
@@ -10,6 +11,8 @@
 using namespace list_key;
 
 namespace {
+
+const CString kOwnerNote = u".server-id"_s;
 
 CString ListPath()
 {
@@ -95,6 +98,19 @@ CString GetProjectFolder(const CXmlElement& entry)
     const CString above = IsProjectEntry(entry) ? GetProjectFolder(*entry.GetParent()) : GetProjectsRoot();
     const CString name = entry.GetAttribute(kFolderName);
     return !above.isEmpty() && toolkit::IsPlainName(name) ? above + name + u'/' : CString();
+}
+
+toolkit::Status MarkFolderOwner(const CString& folder, const CString& id)
+{
+    if (id.isEmpty() || IsFolderOf(folder, id))
+        return {};
+    return toolkit::ReplaceFile(folder + kOwnerNote, id.toUtf8(), toolkit::OldFile::Discard);
+}
+
+bool IsFolderOf(const CString& folder, const CString& id)
+{
+    const auto note = toolkit::ReadFile(folder + kOwnerNote);
+    return !id.isEmpty() && note && CString::fromUtf8(*note) == id;
 }
 
 CString TidyEntryName(const CString& typed)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/business/solution/list_keys.h"
+#include "host/toolkit/result.h"
 #include "host/toolkit/xml_document.h"
 
 using toolkit::CXmlElement;
@@ -40,6 +41,12 @@ CString KindWordOf(const CXmlElement& entry);
 
 /// Ends with a separator. Empty when a folder name of the entry would lead anywhere else than one level down.
 CString GetProjectFolder(const CXmlElement& entry);
+
+/// An online entry leaves the list in ordinary ways and comes back with its server id: a hidden note in its folder
+/// names that id, so that it then finds the folder and the reviewer's work in it, also after a restart.
+toolkit::Status MarkFolderOwner(const CString& folder, const CString& id);
+/// Whether the folder holds the note of this id. A folder without a note has no known owner.
+bool IsFolderOf(const CString& folder, const CString& id);
 
 /// A typed name without blanks at its ends and without trailing points.
 CString TidyEntryName(const CString& typed);

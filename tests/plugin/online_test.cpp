@@ -53,11 +53,14 @@ QStringList Listed(const CXmlElement& parent = CProjectList::Load().Root())
     return lines;
 }
 
+/// Without the notes that say which server entry a folder was made for.
 QStringList ProjectFiles()
 {
-    return toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive)
-        .replaceInStrings(GetProjectsRoot(), "")
-        .filter("/");
+    QStringList files = toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive)
+                            .replaceInStrings(GetProjectsRoot(), "")
+                            .filter("/");
+    files.removeIf([](const CString& file) { return file.endsWith("/.server-id"); });
+    return files;
 }
 
 void FillIn(QWidget& login, const CString& address, const CString& user, const CString& password)
@@ -197,6 +200,49 @@ TEST_F(Online, ANewSolutionNeverStartsInTheFolderOfAnotherEntry)
     EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
+TEST_F(Online, AServerSolutionThatComesBackFindsItsFolderAndTheReviewersWork)
+{
+    UseEdition("_XR");
+    const QByteArray solutionN =
+        R"({"name":"N","id":"7","version":"v1","projects":[{"name":"P","id":"p","prjType":"变电"}]})";
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"m.gim","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"first"});
+    AnswerProjects("{\"content\":[" + solutionN + R"(,{"name":"X","id":"9"}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    WriteTestFile(GetProjectsRoot() + "N/P/记录.docx", "mine");
+    WriteTestFile(GetProjectsRoot() + "N/意见.docx", "mine");
+    {
+        const AppDriver app;
+    }
+    EXPECT_THAT(Listed(), IsEmpty());
+
+    server.Answer("fileid=1", {"second"});
+    AnswerProjects("{\"content\":[" + QByteArray(solutionN).replace("v1", "v2") + R"(,{"name":"X","id":"9"}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N v2", "1.1 P", "2 X"));
+    EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "N/P/m.gim"), "second");
+
+    AnswerProjects(R"({"content":[]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(listedBeforeManager, IsEmpty());
+
+    // X is now another server project of the same name, which must not enter the folder of the one that left.
+    AnswerProjects("{\"content\":[" + QByteArray(solutionN).replace("v1", "v2") + R"(,{"name":"X","id":"5"}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N v2", "1.1 P", "2 X-1"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/意见.docx", "N/P/记录.docx", "N/P/m.gim"));
+    EXPECT_TRUE(QFileInfo(GetProjectsRoot() + "X").isDir());
+    EXPECT_THAT(TrashedNames(), ElementsAre("m.gim")); // the first version, replaced by the second
+}
+
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
@@ -265,6 +311,33 @@ TEST_F(Online, KqTakesWhatTheUserChose)
 
     app.OpenEntry("P");
     EXPECT_THAT(app.Frame().GetRibbonBar().GetShownCategories(), ElementsAre("变电二维评审"));
+}
+
+TEST_F(Online, KqGivesAnUntickedSolutionItsFolderBackWhenItIsTickedAgain)
+{
+    UseEdition("_KQ");
+    AnswerProjects(R"({"content":{"total":1,"result":[
+        {"name":"甲","id":"1","singleProjects":[{"name":"P","type":"变电新建工程","id":"p"}]}]}})");
+    server.Answer("mainids=p", {R"({"success":true,"content":{"p":[{"files":[{"filename":"m.gim","id":"1"}]}]}})"});
+    server.Answer("fileid=1", {"model"});
+    const auto choosing = [this](bool takes) {
+        return LoggingIn([takes](ModalAnswers& user) {
+            user.ExpectDialog("solutionSelect", [takes](QWidget& dialog) {
+                if (!takes)
+                    ClickCell(Find<CTreeListCtrl>(dialog, "projects"), 0, "选择");
+                Press(dialog, "ok");
+            });
+        });
+    };
+    {
+        const AppDriver app(choosing(true));
+    }
+    WriteTestFile(GetProjectsRoot() + "甲/P/记录.docx", "mine");
+    for (const bool takes : {false, true}) {
+        const AppDriver app(choosing(takes));
+        EXPECT_EQ(listedBeforeManager, takes ? QStringList({"1 甲", "1.1 P"}) : QStringList());
+    }
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("甲/P/记录.docx", "甲/P/m.gim"));
 }
 
 TEST_F(Online, KqChoosesOnlyAmongWhatAReadInPartHeld)
