@@ -15,7 +15,11 @@ CDownLoadTask::CDownLoadTask(const CXmlElement& entry)
 
 int CDownLoadTask::Run()
 {
-    m_succeeded = toolkit::CreateDirectory(m_folder) && MarkFolderOwner(m_folder, m_id) && Download();
+    if (!toolkit::CreateDirectory(m_folder))
+        return -1;
+    // Before the files, so that a download that is cut short leaves a folder whose owner is known.
+    MarkFolderOwner(m_folder, m_id);
+    m_succeeded = Download();
     return -1;
 }
 

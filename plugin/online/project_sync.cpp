@@ -167,6 +167,7 @@ void SyncProjectList(ServerDialect dialect)
 
     // The earlier entries hold their folders while the reply's solutions come in, also where KQ drops them after.
     const CProjectList list = CProjectList::Load();
+    NoteOnlineFolderOwners(list.Root());
     if (reply->complete)
         PruneOnlineProjects(list.Root(), *reply);
 

@@ -100,17 +100,33 @@ CString GetProjectFolder(const CXmlElement& entry)
     return !above.isEmpty() && toolkit::IsPlainName(name) ? above + name + u'/' : CString();
 }
 
-toolkit::Status MarkFolderOwner(const CString& folder, const CString& id)
+void MarkFolderOwner(const CString& folder, const CString& id)
 {
-    if (id.isEmpty() || IsFolderOf(folder, id))
-        return {};
-    return toolkit::ReplaceFile(folder + kOwnerNote, id.toUtf8(), toolkit::OldFile::Discard);
+    // Without its note a folder is found again only while its entry stays listed; whatever wrote it goes on regardless.
+    if (!id.isEmpty() && !IsFolderOf(folder, id))
+        static_cast<void>(toolkit::ReplaceFile(folder + kOwnerNote, id.toUtf8(), toolkit::OldFile::Discard));
 }
 
 bool IsFolderOf(const CString& folder, const CString& id)
 {
     const auto note = toolkit::ReadFile(folder + kOwnerNote);
     return !id.isEmpty() && note && CString::fromUtf8(*note) == id;
+}
+
+void NoteOnlineFolderOwners(const CXmlElement& root)
+{
+    const auto note = [](const CXmlElement& entry) {
+        if (const CString folder = GetProjectFolder(entry); !folder.isEmpty() && QFileInfo(folder).isDir())
+            MarkFolderOwner(folder, entry.GetAttribute(kId));
+    };
+    for (const CXmlElement* solution : root.GetChildren()) {
+        if (solution->GetName() != kSolution || IsLocalEntry(*solution))
+            continue;
+        note(*solution);
+        for (const CXmlElement* project : solution->GetChildren())
+            if (IsProjectEntry(*project))
+                note(*project);
+    }
 }
 
 CString TidyEntryName(const CString& typed)
@@ -158,6 +174,7 @@ void RemoveOnlineEntries()
     if (!QFileInfo(GetProjectsRoot()).isDir())
         return;
     const CProjectList list = CProjectList::Load();
+    NoteOnlineFolderOwners(list.Root());
     RemoveChildrenIf(list.Root(), std::not_fn(IsLocalEntry));
     RenumberEntries(list.Root());
     list.Save();

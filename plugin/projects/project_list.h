@@ -2,7 +2,6 @@
 #pragma once
 
 #include "host/business/solution/list_keys.h"
-#include "host/toolkit/result.h"
 #include "host/toolkit/xml_document.h"
 
 using toolkit::CXmlElement;
@@ -43,10 +42,14 @@ CString KindWordOf(const CXmlElement& entry);
 CString GetProjectFolder(const CXmlElement& entry);
 
 /// An online entry leaves the list in ordinary ways and comes back with its server id: a hidden note in its folder
-/// names that id, so that it then finds the folder and the reviewer's work in it, also after a restart.
-toolkit::Status MarkFolderOwner(const CString& folder, const CString& id);
+/// names that id, so that it then finds the folder and the reviewer's work in it, also after a restart. Written only
+/// where it differs; a note that cannot be written is passed over.
+void MarkFolderOwner(const CString& folder, const CString& id);
 /// Whether the folder holds the note of this id. A folder without a note has no known owner.
 bool IsFolderOf(const CString& folder, const CString& id);
+/// Notes the owner of every folder on disk that an online solution or project of the list holds, also of one that
+/// was listed before notes were written.
+void NoteOnlineFolderOwners(const CXmlElement& root);
 
 /// A typed name without blanks at its ends and without trailing points.
 CString TidyEntryName(const CString& typed);

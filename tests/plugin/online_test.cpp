@@ -17,6 +17,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using Fault = TestServer::Fault;
 
@@ -241,6 +242,56 @@ TEST_F(Online, AServerSolutionThatComesBackFindsItsFolderAndTheReviewersWork)
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/意见.docx", "N/P/记录.docx", "N/P/m.gim"));
     EXPECT_TRUE(QFileInfo(GetProjectsRoot() + "X").isDir());
     EXPECT_THAT(TrashedNames(), ElementsAre("m.gim")); // the first version, replaced by the second
+}
+
+// Listed before owners were noted, and with no new version, so that the sync fetches nothing new for it. A project may
+// have the id of a solution: the server numbers them apart.
+TEST_F(Online, AListedSolutionThatLeavesAndComesBackKeepsItsFolder)
+{
+    UseEdition("_XR");
+    const QByteArray withN = R"({"content":[{"name":"N","id":"7","version":"v1",
+        "projects":[{"name":"P","id":"7","prjType":"变电"}]},{"name":"M","id":"8"}]})";
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"offline", [] { const AppDriver app; }},
+        {"a reply without it",
+         [&] {
+             AnswerProjects(R"({"content":[{"name":"M","id":"8"}]})");
+             const AppDriver app(LoggingIn());
+         }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        SCOPED_TRACE(leaving);
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(R"(<SolutionConfig ProNum="1" ProName="N" ProFileName="N" OnLine="1" Id="7" version="v1">
+                       <ProjectConfig ProNum="1.1" ProName="P" ProFileName="P" ProjectType="变电" Id="7"/>
+                     </SolutionConfig>)");
+        WriteTestFile(GetProjectsRoot() + "N/意见.docx", "mine");
+        WriteTestFile(GetProjectsRoot() + "N/P/记录.docx", "mine");
+        leave();
+        EXPECT_THAT(Listed(), Not(Contains("1 N v1")));
+
+        AnswerProjects(withN);
+        {
+            const AppDriver app(LoggingIn());
+        }
+        EXPECT_THAT(listedBeforeManager, ElementsAre("1 N v1", "1.1 P", "2 M"));
+        EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/意见.docx", "N/P/记录.docx"));
+        EXPECT_THAT(TrashedNames(), IsEmpty());
+    }
+}
+
+TEST_F(Online, ASolutionWhoseFolderTakesNoNoteStillGetsItsVersion)
+{
+    UseEdition("_XR");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="M" ProFileName="M" OnLine="1" Id="8" version="v1"/>)");
+    ASSERT_TRUE(QDir().mkpath(GetProjectsRoot() + "M/.server-id"));
+    AnswerProjects(R"({"content":[{"name":"M","id":"8","version":"v2"}]})");
+    server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"new"});
+
+    const AppDriver app(LoggingIn());
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 M v2"));
+    EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "M/a.pdf"), "new");
 }
 
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
