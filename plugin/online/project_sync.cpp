@@ -2,6 +2,8 @@
 
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/toolkit/files.h"
+#include "host/toolkit/paths.h"
 #include "plugin/online/down_load_file_task.h"
 #include "plugin/online/solution_select_dlg.h"
 
@@ -39,19 +41,55 @@ void ParseReviewSpecias(ServerDialect dialect, const ServerSolution& solution)
                 CAppStartDataTool::Instance().SetReviewSpecias(solution.id, value, parts[0]);
 }
 
-// Gives the entry the first folder N, N-1, N-1-2 … that none of its siblings holds and that is either not on disk yet
-// or the entry's own: the one that it held in the list, or one made for its id. A folder on disk that another id or
-// nobody known owns may hold the files of an entry that has left the list, and is never entered.
+bool IsHeldBySibling(const CXmlElement& entry, const CString& name)
+{
+    return std::ranges::any_of(entry.GetParent()->GetChildren(), [&](const CXmlElement* sibling) {
+        return sibling != &entry && sibling->GetAttribute(kFolderName) == name;
+    });
+}
+
+/// Whether the search for a free name from base comes to this one: base, base-1, base-1-2 …
+bool IsInNameSeries(const CString& name, const CString& base)
+{
+    CString next = base;
+    for (int counter = 1; next.size() < name.size(); ++counter)
+        next += u'-' + CString::number(counter);
+    return next == name;
+}
+
+// An entry that took "N-1" beside a local "N" keeps its work there after "N" has gone and the entry has been away from
+// the list: the first name of its series that was made for its id and that no sibling holds.
+std::optional<CString> NotedFolderName(const CXmlElement& entry)
+{
+    const CString base = entry.GetAttribute(kFolderName);
+    const CString id = entry.GetAttribute(kId);
+    const CString above = GetFolderAbove(entry);
+    if (id.isEmpty() || above.isEmpty())
+        return std::nullopt;
+    std::optional<CString> found;
+    for (const CString& path : toolkit::ReadDirectory(above, toolkit::Depth::Children)) {
+        const CString name = QFileInfo(path).fileName();
+        if ((!found || name.size() < found->size()) && IsInNameSeries(name, base) && QFileInfo(path).isDir() &&
+            IsFolderOf(toolkit::WithSeparator(path), id) && !IsHeldBySibling(entry, name))
+            found = name;
+    }
+    return found;
+}
+
+// Gives the entry the folder that it held in the list, or else one that was made for its id, or else the first name
+// N, N-1, N-1-2 … that no sibling holds and that is not on disk. A folder on disk that another id or nobody known owns
+// may hold the files of an entry that has left the list, and is never entered.
 void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = {})
 {
+    const CString base = entry.GetAttribute(kFolderName);
+    if (!ownFolderName.isEmpty() && base == ownFolderName && !IsHeldBySibling(entry, base))
+        return;
+    if (const auto noted = NotedFolderName(entry)) {
+        entry.SetAttribute(kFolderName, *noted);
+        return;
+    }
     const auto isTaken = [&] {
-        const CString name = entry.GetAttribute(kFolderName);
-        const auto holds = [&](const CXmlElement* sibling) {
-            return sibling != &entry && sibling->GetAttribute(kFolderName) == name;
-        };
-        const CString folder = GetProjectFolder(entry);
-        return std::ranges::any_of(entry.GetParent()->GetChildren(), holds) ||
-               (name != ownFolderName && QFileInfo::exists(folder) && !IsFolderOf(folder, entry.GetAttribute(kId)));
+        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || QFileInfo::exists(GetProjectFolder(entry));
     };
     for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));

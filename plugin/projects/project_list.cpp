@@ -93,9 +93,14 @@ CString KindWordOf(const CXmlElement& entry)
     return IsProjectEntry(entry) ? u"工程"_s : u"项目"_s;
 }
 
+CString GetFolderAbove(const CXmlElement& entry)
+{
+    return IsProjectEntry(entry) ? GetProjectFolder(*entry.GetParent()) : GetProjectsRoot();
+}
+
 CString GetProjectFolder(const CXmlElement& entry)
 {
-    const CString above = IsProjectEntry(entry) ? GetProjectFolder(*entry.GetParent()) : GetProjectsRoot();
+    const CString above = GetFolderAbove(entry);
     const CString name = entry.GetAttribute(kFolderName);
     return !above.isEmpty() && toolkit::IsPlainName(name) ? above + name + u'/' : CString();
 }

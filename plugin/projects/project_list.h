@@ -38,6 +38,8 @@ CXmlElement& SolutionOf(CXmlElement& entry);
 /// "项目" or "工程".
 CString KindWordOf(const CXmlElement& entry);
 
+/// The projects root, or the folder of the project's solution.
+CString GetFolderAbove(const CXmlElement& entry);
 /// Ends with a separator. Empty when a folder name of the entry would lead anywhere else than one level down.
 CString GetProjectFolder(const CXmlElement& entry);
 

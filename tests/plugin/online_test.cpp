@@ -294,6 +294,37 @@ TEST_F(Online, ASolutionWhoseFolderTakesNoNoteStillGetsItsVersion)
     EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "M/a.pdf"), "new");
 }
 
+// It took "N-1" beside a local "N"; once that one has been deleted, "N" is free, but the reviewer's work is in "N-1".
+TEST_F(Online, ASolutionThatComesBackPrefersTheFolderMadeForItToAFreeName)
+{
+    UseEdition("_XR");
+    WriteList(R"(<SolutionConfig ProNum="1" ProName="N" ProFileName="N" OnLine="0"/>)");
+    WriteTestFile(GetProjectsRoot() + "N/mine.txt", "");
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1",
+        "projects":[{"name":"P","id":"7","prjType":"变电"}]}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.1 P", "1 N"));
+    WriteTestFile(GetProjectsRoot() + "N-1/P/记录.docx", "mine");
+    QDir(GetProjectsRoot() + "N").removeRecursively();
+    {
+        const CProjectList list = CProjectList::Load();
+        PruneMissingProjects(list.Root());
+        list.Save();
+    }
+    {
+        const AppDriver app;
+    }
+
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.1 P"));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("N-1/P/记录.docx"));
+    EXPECT_FALSE(QFileInfo::exists(GetProjectsRoot() + "N"));
+}
+
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
