@@ -192,7 +192,8 @@ CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base)
         const CString name = base + CString::number(counter);
         const CString folder = GetProjectsRoot() + name;
         const bool exists = QFileInfo::exists(folder);
-        if (exists && HasChildWithFolder(root, name))
+        // A folder that a server entry left behind holds the reviewer's work for its return.
+        if (exists && (HasChildWithFolder(root, name) || QFileInfo::exists(folder + u'/' + kOwnerNote)))
             continue;
         if ((!exists || toolkit::DeleteToRecycle(folder)) && toolkit::CreateDirectory(folder))
             return name;

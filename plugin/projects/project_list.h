@@ -64,7 +64,8 @@ void PruneMissingProjects(CXmlElement& parent);
 /// Leaves only the entries made on this computer in the file. Folders stay.
 void RemoveOnlineEntries();
 
-/// Makes the first folder "<base>1", "<base>2" … that no solution has, and gives its name; empty on failure.
+/// Makes the first folder "<base>1", "<base>2" … that no solution has and no server entry left behind, and gives its
+/// name; empty on failure. An unlisted folder of no known owner goes to the trash first.
 CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base);
 
 bool HasChildWithFolder(const CXmlElement& parent, const CString& name);

@@ -95,6 +95,20 @@ TEST(ProjectManager, CreatesRenamesAndDeletesEntriesWithTheirFolders)
     EXPECT_THAT(TrashedNames(), ElementsAre("新建项目1"));
 }
 
+TEST(ProjectManager, ANewSolutionPassesOverTheFolderThatAServerEntryLeftBehind)
+{
+    AppDriver app;
+    WriteTestFile(GetProjectsRoot() + "新建项目1/记录.docx", "records");
+    WriteTestFile(GetProjectsRoot() + "新建项目1/.server-id", "7");
+    WriteTestFile(GetProjectsRoot() + "新建项目2/旧.txt", "nobody's");
+    InManager(app, [](QWidget& manager) {
+        Press(manager, "newSolution");
+        EXPECT_THAT(ColumnTexts(Entries(manager), "名称"), ElementsAre("新建项目2"));
+    });
+    EXPECT_TRUE(QFileInfo::exists(GetProjectsRoot() + "新建项目1/记录.docx"));
+    EXPECT_THAT(TrashedNames(), ElementsAre("新建项目2"));
+}
+
 TEST(ProjectManager, ARenamedProjectKeepsItsQuestionRecords)
 {
     WriteTestFile(QuestionDocumentPath(AddLocalProject("项目", "甲站", GimRootType::Line)), "records");
