@@ -45,10 +45,10 @@ CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath, Walks walks) c
     const bool isOtherKind = outcome.packageKind != GimRootType::None && outcome.packageKind != m_kind;
     std::vector<std::unique_ptr<CCheckTask>> tasks;
     tasks.push_back(std::make_unique<CHeadInfoTask>(gimPath, m_stop));
-    if (!isOtherKind)
-        tasks.push_back(std::make_unique<CModelStandardTask>(input));
-    // Without entries, or on the other kind's structure, these walks would find nothing to object to.
+    // Without entries the walks would object to files that were never read; on the other kind's structure they would
+    // find nothing to object to.
     if (unpacked && !isOtherKind) {
+        tasks.push_back(std::make_unique<CModelStandardTask>(input));
         tasks.push_back(std::make_unique<CModelEntireTask>(input));
         tasks.push_back(std::make_unique<CModelColorTask>(input));
         tasks.push_back(std::make_unique<CModelAttriTask>(input));

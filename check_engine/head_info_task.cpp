@@ -22,12 +22,35 @@ constexpr HeaderField kFields[] = {
     {u"标准主版本号", 752, 8}, {u"标准次版本号", 760, 8},
 };
 
-/// The file up to its archive; nothing when it has none.
-std::optional<QByteArray> ReadUpToArchive(const CString& path)
+constexpr QByteArrayView kArchiveMark = "7z";
+
+/// Whether the mark appears from the file's position on.
+bool HoldsFurtherOn(QFile& file, QByteArrayView mark)
 {
-    const QByteArray bytes = qmr::gim::ReadPackageBeginning(path);
-    const auto archive = qmr::gim::FindArchiveOffset(bytes);
-    return archive ? std::optional(bytes.first(*archive)) : std::nullopt;
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray window;
+    for (QByteArray chunk; !(chunk = file.read(kChunk)).isEmpty();) {
+        window += chunk;
+        if (window.contains(mark))
+            return true;
+        window = window.right(mark.size() - 1);
+    }
+    return false;
+}
+
+/// The header is well formed only when the file's first "7z" lies behind it, so that a field holding those letters,
+/// or a file without any, fails. A damaged archive behind it leaves its fields readable.
+std::optional<QByteArray> ReadHeader(const CString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.read(qmr::gim::GimHeader::kSize);
+    // The mark may begin in the header's last byte.
+    if (header.size() < qmr::gim::GimHeader::kSize || (header + file.peek(1)).contains(kArchiveMark) ||
+        !HoldsFurtherOn(file, kArchiveMark))
+        return std::nullopt;
+    return header;
 }
 
 /// Judges only the pattern of lead and continuation bytes, so over-long forms pass.
@@ -94,7 +117,7 @@ CheckModules CHeadInfoTask::Check()
         return {};
 
     std::array<FieldText, std::size(kFields)> texts;
-    if (const auto header = ReadUpToArchive(m_gimPath); header && header->size() >= qmr::gim::GimHeader::kSize) {
+    if (const auto header = ReadHeader(m_gimPath)) {
         std::ranges::transform(kFields, texts.begin(), [&](const HeaderField& field) {
             return DecodeField(header->sliced(field.offset, field.width));
         });

@@ -29,7 +29,6 @@ protected:
 TEST_F(SubstationCheck, HeaderFields)
 {
     m_package.Header().designer.clear();
-    m_package.Header().fileName = "a7z";
     Check();
     EXPECT_THAT(Tags(), ElementsAre(100, 200, 300, 400, 1000, 1100, 1200, 1300, 1400));
     EXPECT_EQ(Rows(Header)[2], "信息值=|名称=设计者|备注=设计者不允许为空|标记值=0|检测结果=0");
@@ -42,11 +41,26 @@ TEST_F(SubstationCheck, HeaderFields)
         {QByteArray(file).replace(336, 3, QByteArrayView("\xFF\x20\0", 3)), ""},
         {file.mid(1), ""},
         {file.left(776), ""},
+        {QByteArray(file).replace(16, 3, "a7z"), ""},
     };
     for (const auto& [malformed, shown] : organisations) {
         Check(malformed);
         EXPECT_EQ(Rows(Header, {"信息值"})[3], shown);
         EXPECT_EQ(Rows(Header, {"检测结果", "备注"}), std::vector<std::string>(10, "0|文件头信息格式异常"));
+    }
+}
+
+TEST_F(SubstationCheck, ADamagedArchiveBehindASoundHeaderLeavesOnlyTheHeaderRows)
+{
+    SetComplianceRules("<PROJECT><R Name='ABSENT'/></PROJECT>");
+    const QByteArray file = m_package.ToBytes(0);
+    const QByteArray damagedStart = QByteArray(file).replace(776 + 12, 4, QByteArray(4, '\xFF'));
+    for (const QByteArray& damaged : {damagedStart, file.left(776 + 20)}) {
+        Check(damaged);
+        EXPECT_THAT(Tags(), ElementsAre(100));
+        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10);
+        EXPECT_EQ(Rows(Header, {"名称", "信息值"})[5], "创建时间|2024-05-20 09:30");
+        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr("7z压缩数据已损坏或不完整"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace qmr::gim {
 namespace {
 
@@ -47,6 +49,9 @@ bool IsArchiveStart(QByteArrayView file, qsizetype offset)
            qFromLittleEndian<quint32>(start.data() + 8) == Crc32(start.sliced(kCheckedFrom));
 }
 
+// Where this format's writers put the archive: behind the fields, behind the longer reserved field, or a bare archive.
+constexpr qsizetype kArchiveOffsets[] = {GimHeader::kSize, GimHeader::kSize + 8, 0};
+
 QByteArray Padded(CString text, qsizetype width)
 {
     while (text.toUtf8().size() > width)
@@ -78,8 +83,7 @@ QByteArray GimHeader::ToBytes() const
 
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file)
 {
-    // Where this format's writers put it: behind the fields, behind the longer reserved field, or a bare archive.
-    for (const qsizetype offset : {GimHeader::kSize, GimHeader::kSize + 8, qsizetype(0)})
+    for (const qsizetype offset : kArchiveOffsets)
         if (IsArchiveStart(file, offset))
             return offset;
     const QByteArrayView beginning = file.first(std::min(file.size(), kLongestHeader + kStartHeaderSize));
@@ -88,6 +92,18 @@ std::optional<qsizetype> FindArchiveOffset(QByteArrayView file)
         if (IsArchiveStart(beginning, offset))
             return offset;
     return std::nullopt;
+}
+
+bool HasArchiveSignature(QByteArrayView file)
+{
+    // A file cut short may hold only the beginning of the signature.
+    constexpr qsizetype kShortestMark = 2;
+    const auto standsAt = [&](qsizetype offset) {
+        if (file.size() < offset + kShortestMark)
+            return false;
+        return kSignature.startsWith(file.sliced(offset).first(std::min(file.size() - offset, kSignature.size())));
+    };
+    return std::ranges::any_of(kArchiveOffsets, standsAt);
 }
 
 QByteArray ReadPackageBeginning(const CString& path)

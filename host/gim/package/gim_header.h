@@ -29,6 +29,8 @@ struct GimHeader
 /// Where the 7z archive begins in the bytes of a package: at the first place, of those that the format knows and then
 /// of any in the first 4 KiB, where a start header stands whose checksum holds.
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file);
+/// Whether the archive's signature stands where the format puts it, whether or not a sound archive follows.
+bool HasArchiveSignature(QByteArrayView file);
 /// Enough of a package's beginning for the header and FindArchiveOffset.
 QByteArray ReadPackageBeginning(const CString& path);
 

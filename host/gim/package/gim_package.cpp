@@ -66,6 +66,8 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::Open(const CString& path, const t
 toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, const toolkit::ArchiveLimits& limits)
 {
     const auto offset = FindArchiveOffset(file);
+    if (!offset && HasArchiveSignature(file))
+        return toolkit::Failure{u"GIM包中的7z压缩数据已损坏或不完整。"_s};
     if (!offset)
         return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
     // Entries are filed as they come, while the archive is still being decoded.
