@@ -32,6 +32,18 @@ CDataCheckOperate::CDataCheckOperate(GimRootType kind, std::stop_token stop)
 
 CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath, Walks walks) const
 {
+    // The check runs on a worker, where an exception would end the program.
+    try {
+        return Check(gimPath, walks);
+    } catch (...) {
+        if (m_stop.stop_requested())
+            return {};
+        return {.problems = {u"“%1”的检测因内部错误中断，没有得到结果。"_s.arg(toolkit::GetFileLogicName(gimPath))}};
+    }
+}
+
+CheckOutcome CDataCheckOperate::Check(const CString& gimPath, Walks walks) const
+{
     const toolkit::Status unpacked =
         CGimFileReader::DecompressGim(gimPath, {.isCancelled = [this] { return m_stop.stop_requested(); }});
 

@@ -31,9 +31,12 @@ public:
 
     /// Header, compliance, completeness, colours, attributes: the modules come in that order, however the checks ran.
     /// One package is checked at a time, as all checks use CGimFileReader.
+    /// A check that fails on the way gives no modules and says so in its problems.
     CheckOutcome RunChecks(const CString& gimPath, Walks walks = Walks::SideBySide) const;
 
 private:
+    CheckOutcome Check(const CString& gimPath, Walks walks) const;
+
     GimRootType m_kind;
     CheckRuleFiles m_rules;
     std::stop_token m_stop;

@@ -1,5 +1,6 @@
 #include "host/toolkit/archive.h"
 
+#include "host/toolkit/parallel.h"
 #include "host/toolkit/paths.h"
 
 #include <QDir>
@@ -181,8 +182,42 @@ private:
     bool m_isDecoderGone = false;
 };
 
-// Runs on its own thread until the archive ends, fails, or the reader stops the channel.
-void Decode(archive* reader, BatchChannel& channel)
+// Where no second thread can be had, the decoder hands each batch to the reader at once.
+class BatchHandOver
+{
+public:
+    using Take = std::function<std::optional<Status>(const Batch&)>;
+    explicit BatchHandOver(Take take) : m_take(std::move(take)) {}
+
+    std::unique_ptr<Batch> TakeEmpty()
+    {
+        if (m_outcome)
+            return nullptr;
+        if (!m_spare)
+            return std::make_unique<Batch>();
+        m_spare->Clear();
+        return std::move(m_spare);
+    }
+    void Send(std::unique_ptr<Batch> batch)
+    {
+        m_outcome = m_take(*batch);
+        m_spare = std::move(batch);
+    }
+    bool IsStopped() const { return m_outcome.has_value(); }
+    void DecoderGone() {}
+    /// Damaged when the decoder ended without saying how.
+    Status Outcome() const { return m_outcome.value_or(kDamaged); }
+
+private:
+    Take m_take;
+    std::unique_ptr<Batch> m_spare;
+    std::optional<Status> m_outcome;
+};
+
+// Runs until the archive ends, fails, or the reader stops the channel: on its own thread with a BatchChannel, or on the
+// reader's with a BatchHandOver.
+template <class Channel>
+void Decode(archive* reader, Channel& channel)
 {
     const auto gone = qScopeGuard([&] { channel.DecoderGone(); });
     const Utf8Locale locale;
@@ -465,29 +500,40 @@ Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>
     if (!DetectArchiveFormat(bytes) || archive_read_open_memory(reader.get(), bytes.data(), size_t(bytes.size())))
         return kDamaged;
 
+    EntryCollector entries(limits, take);
+    // What a batch makes of the whole read; nothing while it goes on.
+    const auto takeBatch = [&](const Batch& batch) -> std::optional<Status> {
+        if (limits.isCancelled && limits.isCancelled())
+            return kCancelled;
+        if (Status added = entries.Add(batch); !added)
+            return added;
+        if (batch.end == Batch::End::Damaged)
+            return kDamaged;
+        if (batch.end == Batch::End::Finished) {
+            entries.Finish();
+            return Status();
+        }
+        return std::nullopt;
+    };
+
     BatchChannel channel;
-    auto decoding = std::async(std::launch::async, Decode, reader.get(), std::ref(channel));
+    std::optional<std::future<void>> decoding = StartThread([&] { Decode(reader.get(), channel); });
+    if (!decoding) {
+        BatchHandOver handOver(takeBatch);
+        Decode(reader.get(), handOver);
+        return handOver.Outcome();
+    }
     // The decoder must be done with the reader and the bytes before either goes.
     const auto joined = qScopeGuard([&] {
         channel.Stop();
-        decoding.wait();
+        decoding->wait();
     });
-
-    EntryCollector entries(limits, take);
     for (;;) {
-        if (limits.isCancelled && limits.isCancelled())
-            return kCancelled;
         std::unique_ptr<Batch> batch = channel.Receive();
         if (!batch)
             return kDamaged;
-        if (Status added = entries.Add(*batch); !added)
-            return added;
-        if (batch->end == Batch::End::Damaged)
-            return kDamaged;
-        if (batch->end == Batch::End::Finished) {
-            entries.Finish();
-            return {};
-        }
+        if (std::optional<Status> over = takeBatch(*batch))
+            return *over;
         channel.GiveBack(std::move(batch));
     }
 }

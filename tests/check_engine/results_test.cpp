@@ -159,6 +159,30 @@ TEST_F(CheckRun, WhatIsNoFullVerdictIsToldAndNotCached)
     EXPECT_FALSE(Store().IsChecked());
 }
 
+TEST_F(CheckRun, ThreadsThatCannotStartChangeNothingAndAFailureEndsOnlyItsCheck)
+{
+    {
+        const auto noThreads = ThreadsRunOutAfter(0);
+        EXPECT_THAT(Run(), IsEmpty());
+    }
+    EXPECT_EQ(Store().GetResultRoot(Item(1))->GetNodeCount(), 9);
+    EXPECT_EQ(Store().FindResult(Item(1), Compliance)->GetNodeCount(), 1);
+
+    for (const CString& cache : CacheFiles())
+        QFile::remove(cache);
+    Reopen();
+    std::atomic<bool> failed = false;
+    const toolkit::ThreadStartHook failOnce([&] {
+        if (!failed.exchange(true))
+            throw std::runtime_error("a fault of the program");
+    });
+    EXPECT_THAT(Run().join(u'\n').toStdString(), HasSubstr("“a.gim”的检测因内部错误中断"));
+    EXPECT_EQ(Store().FindResult(Item(0), Header), nullptr);
+    EXPECT_EQ(Store().GetResultRoot(Item(1))->GetNodeCount(), 9);
+    EXPECT_EQ(CacheFiles().size(), 1);
+    EXPECT_FALSE(Store().IsChecked());
+}
+
 TEST_F(CheckRun, ExtractsTheItemsOwnModelFilesAndMarksOnlySuccess)
 {
     Run();

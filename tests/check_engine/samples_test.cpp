@@ -173,9 +173,14 @@ TEST(Samples, ChecksSideBySideFindWhatTheyFindOneAfterAnother)
         const CDataCheckOperate checks(kind);
         const CheckModules sideBySide = checks.RunChecks(path).modules;
         const CheckModules oneAfterAnother = checks.RunChecks(path, CDataCheckOperate::Walks::OneAfterAnother).modules;
+        const CheckModules inFewThreads = [&] {
+            const auto limit = ThreadsRunOutAfter(3);
+            return checks.RunChecks(path).modules;
+        }();
         ASSERT_GT(oneAfterAnother.size(), 5u);
         EXPECT_EQ(Findings(sideBySide), Findings(oneAfterAnother));
         EXPECT_EQ(CacheFile(sideBySide), CacheFile(oneAfterAnother));
+        EXPECT_EQ(CacheFile(inFewThreads), CacheFile(oneAfterAnother));
     }
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "host/toolkit/files.h"
+#include "host/toolkit/parallel.h"
 #include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <system_error>
 
 inline void PrintTo(const QString& text, std::ostream* stream)
 {
@@ -40,4 +43,13 @@ inline QByteArray ReadTestFile(const CString& path)
     const toolkit::Result<QByteArray> content = toolkit::ReadFile(path);
     EXPECT_TRUE(Succeeds(content));
     return content ? *content : QByteArray();
+}
+
+/// The threads after the first `allowed` cannot start, as on a system that has none to spare.
+inline toolkit::ThreadStartHook ThreadsRunOutAfter(int allowed)
+{
+    return toolkit::ThreadStartHook([started = std::make_shared<std::atomic<int>>(0), allowed] {
+        if (++*started > allowed)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
 }

@@ -54,19 +54,11 @@ TEST(Archive, UnsafeOrOversizedArchivesWriteNothing)
     EXPECT_THAT(ReadDirectory(outer, Depth::Children), IsEmpty());
 }
 
-// Decoding and collecting the entries go on in two threads, which hand data over in pieces of their own size.
-TEST(Archive, EntriesComeWholeAndInOrderHoweverTheyArePassedOn)
-{
-    std::vector<ArchiveEntry> entries;
-    for (int index = 0; index < 3000; ++index)
-        entries.push_back({u"小/%1.cbm"_s.arg(index), QByteArray::number(index).repeated(index % 97 + 1)});
-    QByteArray large(3 << 20, 0);
-    for (qsizetype at = 0; at < large.size(); ++at)
-        large[at] = char(at * 7919 % 251);
-    entries.insert(entries.begin() + 1000, {u"大/模型.mod"_s, large});
-    entries.insert(entries.begin() + 2000, {CString(300'000, u'长'), "longer than a piece"});
-    const QByteArray archive = *WriteArchive(ArchiveFormat::SevenZip, entries);
+namespace {
 
+/// The entries come whole and in order, and each way of failing is told.
+void ExpectToRead(const QByteArray& archive, const std::vector<ArchiveEntry>& entries)
+{
     const auto read = ReadArchive(archive);
     ASSERT_TRUE(Succeeds(read));
     ASSERT_EQ(read->size(), entries.size());
@@ -86,10 +78,34 @@ TEST(Archive, EntriesComeWholeAndInOrderHoweverTheyArePassedOn)
         {"too large within the large entry", {.maxBytes = 2 << 20}, u"压缩包解压后过大，无法处理！"_s},
         {"cancelled", {.isCancelled = [&] { return ++polls > 3; }}, u"解压已取消。"_s},
     };
+    EXPECT_EQ(ReadArchive(archive.chopped(100)).Reason(), u"压缩包已损坏、已加密或格式不受支持！"_s);
     for (const auto& [what, limits, reason] : failures) {
         const auto failed = ReadArchive(archive, limits);
         ASSERT_FALSE(failed) << what;
         EXPECT_EQ(failed.Reason(), reason) << what;
+    }
+}
+
+} // namespace
+
+// Decoding and collecting the entries go on in two threads, which hand data over in pieces of their own size, or in
+// the caller's thread alone where no second one can be had.
+TEST(Archive, EntriesComeWholeAndInOrderHoweverTheyArePassedOn)
+{
+    std::vector<ArchiveEntry> entries;
+    for (int index = 0; index < 3000; ++index)
+        entries.push_back({u"小/%1.cbm"_s.arg(index), QByteArray::number(index).repeated(index % 97 + 1)});
+    QByteArray large(3 << 20, 0);
+    for (qsizetype at = 0; at < large.size(); ++at)
+        large[at] = char(at * 7919 % 251);
+    entries.insert(entries.begin() + 1000, {u"大/模型.mod"_s, large});
+    entries.insert(entries.begin() + 2000, {CString(300'000, u'长'), "longer than a piece"});
+    const QByteArray archive = *WriteArchive(ArchiveFormat::SevenZip, entries);
+
+    for (const int threads : {std::numeric_limits<int>::max(), 0}) {
+        SCOPED_TRACE(threads ? "two threads" : "one thread");
+        const auto limit = ThreadsRunOutAfter(threads);
+        ExpectToRead(archive, entries);
     }
 }
 
