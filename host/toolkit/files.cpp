@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace toolkit {
@@ -33,9 +36,96 @@ bool Rename(const CString& from, const CString& to)
     return std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
 }
 
-CString TemporaryPathBeside(const CString& path)
+// A replacement writes ".~PID-GUID.ext" beside its target: the process id tells whether its writer may still be at
+// work. Older temporaries, ".~GUID.ext", carry none.
+const QRegularExpression kTemporaryName(u"^\\.~(?:(\\d+)-)?[0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}(?:\\..*)?$"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+
+void RemoveEntry(const QFileInfo& entry)
 {
-    return GetFileDirectory(path) + u".~"_s + NewGuid() + GetFileExtendName(path);
+    if (entry.isDir() && !entry.isSymLink())
+        QDir(entry.filePath()).removeRecursively();
+    else
+        QFile::remove(entry.filePath());
+}
+
+// The names of the temporaries that writes of this process hold now, and the folders that it has searched for
+// left-over ones. Since the process removes its own temporaries as its writes end, a folder needs searching once.
+class Temporaries
+{
+public:
+    static Temporaries& Instance()
+    {
+        static Temporaries temporaries;
+        return temporaries;
+    }
+
+    CString Add(const CString& path)
+    {
+        const CString name = u".~%1-"_s.arg(getpid()) + NewGuid() + GetFileExtendName(path);
+        const std::scoped_lock lock(m_mutex);
+        m_held.insert(name);
+        return GetFileDirectory(path) + name;
+    }
+    void Remove(const CString& temporary)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_held.remove(GetFileLogicName(temporary));
+    }
+    bool IsHeld(const CString& name)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_held.contains(name);
+    }
+    /// True only the first time.
+    bool TakeUnsearched(const CString& folder)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const CString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || m_searched.contains(canonical))
+            return false;
+        m_searched.insert(canonical);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    QSet<CString> m_held;
+    QSet<CString> m_searched;
+};
+
+// Beside the target, and removed with whatever is in it when the write ends.
+class Temporary
+{
+public:
+    explicit Temporary(const CString& target) : m_path(Temporaries::Instance().Add(target)) {}
+    ~Temporary()
+    {
+        RemoveEntry(QFileInfo(m_path));
+        Temporaries::Instance().Remove(m_path);
+    }
+    Q_DISABLE_COPY_MOVE(Temporary)
+
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
+
+bool IsRunning(pid_t process)
+{
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+// A temporary of another process that still runs may be in the middle of its write. A process id that has been given
+// to another program since only keeps a temporary a while longer, which no listing shows.
+bool HasWriter(const QRegularExpressionMatch& name)
+{
+    bool isNumber = false;
+    const auto writer = pid_t(name.captured(1).toLongLong(&isNumber));
+    if (!isNumber)
+        return false;
+    return writer == getpid() ? Temporaries::Instance().IsHeld(name.captured(0)) : IsRunning(writer);
 }
 
 // Gives the place in the trash.
@@ -81,11 +171,19 @@ Status PutInPlace(const CString& temporary, const CString& path, OldFile oldFile
     return CannotWrite(path);
 }
 
-QFileInfoList ListFolder(const CString& folder)
+QFileInfoList ListEverything(const CString& folder)
 {
     if (folder.isEmpty()) // QDir would list the working directory
         return {};
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+/// Without the temporaries of replacements, which are no files of their own.
+QFileInfoList ListFolder(const CString& folder)
+{
+    QFileInfoList entries = ListEverything(folder);
+    entries.removeIf([](const QFileInfo& entry) { return kTemporaryName.match(entry.fileName()).hasMatch(); });
+    return entries;
 }
 
 void CollectEntries(const CString& folder, Depth depth, const QRegularExpression& pattern, QStringList& paths)
@@ -98,6 +196,13 @@ void CollectEntries(const CString& folder, Depth depth, const QRegularExpression
             paths.append(entry.filePath());
         }
     }
+}
+
+// A folder into which many files are written is searched only before the first.
+void RemoveLeftOversOnce(const CString& folder)
+{
+    if (Temporaries::Instance().TakeUnsearched(folder))
+        RemoveLeftOverTemporaries(folder, Depth::Children);
 }
 
 } // namespace
@@ -118,8 +223,9 @@ Status ReplaceFileWith(const CString& path, const std::function<Status(const CSt
     if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
         return CannotWrite(path);
 
-    const CString temporary = TemporaryPathBeside(path);
-    const QScopeGuard cleanUp([&] { QFile::remove(temporary); });
+    RemoveLeftOversOnce(QFileInfo(path).path());
+    const Temporary held(path);
+    const CString& temporary = held.Path();
     if (const Status written = write(temporary); !written)
         return Failure{written.Reason().replace(temporary, path)};
     if (!Exists(temporary))
@@ -153,11 +259,12 @@ Status ReplaceFileInPieces(const CString& path, const std::function<Status(const
 Status ReplaceFolderWith(const CString& path, const std::function<Status(const CString&)>& fill)
 {
     const CString folder = QDir::cleanPath(path);
-    const CString temporary = TemporaryPathBeside(folder);
+    RemoveLeftOversOnce(QFileInfo(folder).path());
+    const Temporary held(folder);
+    const CString& temporary = held.Path();
     if (!CreateDirectory(temporary))
         return CannotWrite(folder);
 
-    const QScopeGuard cleanUp([&] { QDir(temporary).removeRecursively(); });
     if (const Status filled = fill(WithSeparator(temporary)); !filled)
         return Failure{filled.Reason().replace(temporary, folder)};
     return PutInPlace(temporary, folder, OldFile::Trash);
@@ -212,6 +319,18 @@ Status CreateDirectory(const CString& folder)
 Status DeleteToRecycle(const CString& path)
 {
     return MoveToTrash(path);
+}
+
+void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
+{
+    for (const QFileInfo& entry : ListEverything(folder)) {
+        if (const QRegularExpressionMatch name = kTemporaryName.match(entry.fileName()); name.hasMatch()) {
+            if (!HasWriter(name))
+                RemoveEntry(entry);
+        } else if (depth == Depth::Recursive && entry.isDir() && !entry.isSymLink()) {
+            RemoveLeftOverTemporaries(entry.filePath(), depth);
+        }
+    }
 }
 
 QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern)

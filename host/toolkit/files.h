@@ -44,6 +44,10 @@ Status DeleteToRecycle(const CString& path);
 
 enum class Depth { Children, Recursive };
 
+/// Removes what replacements left beside their targets when their process was killed. A replacement's temporary is
+/// hidden, and no listing here gives it.
+void RemoveLeftOverTemporaries(const CString& folder, Depth depth);
+
 /// Full paths in name order. `Children` gives files and folders; `Recursive` gives the files at any depth and does
 /// not follow links to folders. The pattern ("*.gim") ignores case.
 QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern = u"*"_s);

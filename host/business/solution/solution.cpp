@@ -1,11 +1,13 @@
 #include "host/business/solution/solution.h"
 
 #include "host/gim/scene/gim_scene.h"
+#include "host/toolkit/files.h"
 #include "host/toolkit/paths.h"
 
 CSolution::CSolution(const SolutionInfo& info)
     : m_name(info.name), m_folder(toolkit::WithSeparator(info.folder)), m_multiProject(info.multiProject)
 {
+    toolkit::RemoveLeftOverTemporaries(m_folder, toolkit::Depth::Children);
     for (const ProjectInfo& project : info.projects)
         m_projects.push_back(std::make_unique<CProject>(project));
 }

@@ -6,6 +6,9 @@
 
 #include <QScopeGuard>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace toolkit;
 using testing::Contains;
 using testing::ElementsAre;
@@ -64,6 +67,44 @@ TEST(Files, AFailedReplacementLeavesTheOldOne)
     }));
     EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(file));
     EXPECT_EQ(ReadTestFile(file), "old");
+}
+
+namespace {
+
+/// As a killed process leaves it: written without a replacement, which would search the folder first.
+CString LeaveFile(const CString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("7z") == 2);
+    return path;
+}
+
+} // namespace
+
+TEST(Files, ATemporaryIsLeftOutOfListingsAndRemovedOnceNoWriteHoldsIt)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const CString folder = NewTestFolder();
+    const CString guid = "0f1e2d3c-4b5a-4697-8877-665544332211";
+    const CString older = LeaveFile(folder + ".~" + guid + ".gim");
+    const CString ofEnded = LeaveFile(folder + u".~%1-"_s.arg(ended) + guid + ".gim");
+    const CString ofRunning = LeaveFile(folder + u".~%1-"_s.arg(getppid()) + guid + ".gim");
+    const CString othersLock = LeaveFile(folder + ".~lock.a.gim#");
+    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(othersLock));
+
+    const auto write = [&](const CString& temporary) -> Status {
+        if (QFile::exists(older) || QFile::exists(ofEnded))
+            return Failure{"the folder was not searched before the write"};
+        LeaveFile(temporary);
+        RemoveLeftOverTemporaries(folder, Depth::Recursive);
+        return QFile::exists(temporary) ? Status() : Failure{"removed while it was written"};
+    };
+    ASSERT_TRUE(Succeeds(ReplaceFileWith(folder + "a.gim", write)));
+    EXPECT_EQ(ReadTestFile(folder + "a.gim"), "7z");
+    EXPECT_TRUE(QFile::exists(ofRunning) && QFile::exists(othersLock));
 }
 
 TEST(Files, WithoutATrashNothingIsDeletedOrReplaced)

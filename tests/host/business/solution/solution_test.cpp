@@ -74,6 +74,17 @@ TEST_F(Solution, OpensAProjectOrAWholeSolutionFromItsListEntry)
     EXPECT_NE(gims[0]->GetIdentityKey(), gims[1]->GetIdentityKey());
 }
 
+TEST_F(Solution, AProjectOpensAsIfTheTemporaryOfACutOffDownloadWereNotThere)
+{
+    WriteTestFile(folder + "line/a.gim", "one");
+    const CString leftOver = folder + "line/.~6f1c2d3e-0a1b-4c5d-8e9f-0123456789ab.gim";
+    QFile::copy(WriteTestFile(folder + "cut.gim", "7z\xBC\xAF"), leftOver);
+    ASSERT_TRUE(Succeeds(Open(false)));
+    ASSERT_EQ(GetCurSolutionGimList().size(), 1);
+    EXPECT_EQ(GetCurSolutionGimList()[0]->GetPath(), folder + "line/a.gim");
+    EXPECT_FALSE(QFile::exists(leftOver));
+}
+
 TEST_F(Solution, CommandsWaitForPackagesAndClosingWaitsForTheirLoading)
 {
     struct LoadWhenStopped : ITask
