@@ -9,6 +9,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <csignal>
+#include <string>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kSizes[] = {5, 500};
@@ -18,9 +24,12 @@ QByteArray FileId(int megabytes)
     return "fileid=" + QByteArray::number(megabytes);
 }
 
-/// Serves a file of each size until it is ended, and first prints its address.
-int Serve(int argc, char** argv)
+/// Serves a file of each size until it is ended or the bench ends, however that ends, and first prints its address.
+int Serve(int argc, char** argv, pid_t bench)
 {
+    // A bench that fails ends at once, without ending what it started.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != bench)
+        return 1;
     const QCoreApplication application(argc, argv);
     TestServer server;
     for (const int megabytes : kSizes)
@@ -34,12 +43,12 @@ int Serve(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string_view(argv[1]) == "serve")
-        return Serve(argc, argv);
+    if (argc > 2 && std::string_view(argv[1]) == "serve")
+        return Serve(argc, argv, pid_t(std::stol(argv[2])));
 
     const Sandbox sandbox(argc, argv);
     QProcess server;
-    server.start(QCoreApplication::applicationFilePath(), {u"serve"_s});
+    server.start(QCoreApplication::applicationFilePath(), {u"serve"_s, CString::number(getpid())});
     if (!server.waitForReadyRead(60'000))
         qFatal("the server did not start");
     const CString address = u"http://"_s + CString::fromUtf8(server.readLine().trimmed()) + u"/api?"_s;
