@@ -49,7 +49,7 @@ private:
 std::map<CString, QByteArray> ContentOf(const CString& folder)
 {
     std::map<CString, QByteArray> files;
-    for (const CString& path : toolkit::ReadDirectory(folder, toolkit::Depth::Recursive))
+    for (const CString& path : FilesBelow(folder))
         files[path] = ReadTestFile(path);
     return files;
 }

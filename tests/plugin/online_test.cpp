@@ -57,9 +57,7 @@ QStringList Listed(const CXmlElement& parent = CProjectList::Load().Root())
 /// Without the notes that say which server entry a folder was made for.
 QStringList ProjectFiles()
 {
-    QStringList files = toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive)
-                            .replaceInStrings(GetProjectsRoot(), "")
-                            .filter("/");
+    QStringList files = FilesBelow(GetProjectsRoot()).replaceInStrings(GetProjectsRoot(), "").filter("/");
     files.removeIf([](const CString& file) { return file.endsWith("/.server-id"); });
     return files;
 }

@@ -21,9 +21,9 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-QStringList FilesBelow(const CString& folder)
+QStringList FilesIn(const CString& folder)
 {
-    return toolkit::ReadDirectory(folder, toolkit::Depth::Recursive).replaceInStrings(folder, "");
+    return FilesBelow(folder).replaceInStrings(folder, "");
 }
 
 CTreeListCtrl& Entries(QWidget& manager)
@@ -141,7 +141,7 @@ TEST(ProjectManager, ListsAndDeletesTheRightDocuments)
         ClickCell(Entries(manager), 1, "名称");
         Press(manager, "import");
     });
-    EXPECT_THAT(FilesBelow(second), UnorderedElementsAre("a.pdf", "x.xmdx", "工况设置/y", "图纸/b.dwg"));
+    EXPECT_THAT(FilesIn(second), UnorderedElementsAre("a.pdf", "x.xmdx", "工况设置/y", "图纸/b.dwg"));
 }
 
 TEST(ProjectList, ADamagedFileIsSetAsideAndUnsafeEntriesAreDropped)
@@ -191,7 +191,7 @@ TEST_F(Import, NumbersOrReplacesAsTheUserSays)
 
     user.ExpectMessage("导入文件夹失败！");
     Run(GetProjectsRoot());
-    EXPECT_THAT(FilesBelow(target), UnorderedElementsAre("report.pdf", "report-1.pdf", "report-2.pdf"));
+    EXPECT_THAT(FilesIn(target), UnorderedElementsAre("report.pdf", "report-1.pdf", "report-2.pdf"));
     EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(Import, ARefusedPackageNeverReplacesAGoodOne)
     user.ExpectMessage("无法导入!\n无法识别\"b.GIM\"工程类型，且文件压缩格式不为7Z");
     Run(source + "包");
 
-    EXPECT_THAT(FilesBelow(target), UnorderedElementsAre("a.gim", "包/a.gim", "包/c.txt"));
+    EXPECT_THAT(FilesIn(target), UnorderedElementsAre("a.gim", "包/a.gim", "包/c.txt"));
     EXPECT_EQ(ReadTestFile(target + "a.gim"), line);
     EXPECT_EQ(ReadTestFile(target + "包/a.gim"), line);
 }
@@ -243,7 +243,7 @@ TEST_F(Import, AnArchiveIsUnpackedWithTheSameCare)
     user.ExpectMessage("未能解压");
     Run(WriteTestFile(source + "evil.7z", *toolkit::WriteArchive(ArchiveFormat::SevenZip, {{"../x", "x"}})));
 
-    EXPECT_THAT(FilesBelow(target), UnorderedElementsAre("data.zip", "evil.7z", "mine.txt", "图/线.gim"));
+    EXPECT_THAT(FilesIn(target), UnorderedElementsAre("data.zip", "evil.7z", "mine.txt", "图/线.gim"));
     EXPECT_EQ(ReadTestFile(target + "mine.txt"), "mine");
     EXPECT_FALSE(QFile::exists(target + "../x"));
 }
@@ -257,7 +257,7 @@ TEST_F(Import, AnArchiveForASolutionHasItsPackagesCheckedByTheProjectsThatTheyRe
             source + "更多.zip",
             *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip,
                                    {{"线路/站.gim", station}, {"./线路/塔.gim", line}, {"站.gim", station}})));
-    EXPECT_THAT(FilesBelow(solution), UnorderedElementsAre("更多.zip", "站.gim", "线路/塔.gim"));
+    EXPECT_THAT(FilesIn(solution), UnorderedElementsAre("更多.zip", "站.gim", "线路/塔.gim"));
 }
 
 TEST(Opening, ABadPackageIsNamedAndTheOthersAreLoaded)

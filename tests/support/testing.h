@@ -5,6 +5,8 @@
 #include "host/toolkit/parallel.h"
 #include "tests/support/sandbox.h"
 
+#include <QDirIterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,18 @@ inline CString WriteTestFile(const CString& path, QByteArrayView content)
 {
     EXPECT_TRUE(Succeeds(toolkit::ReplaceFile(path, content, toolkit::OldFile::Discard)));
     return path;
+}
+
+/// The files at any depth below the folder, as ReadDirectory gives them but with the temporaries of replacements, so
+/// that a test sees what a write left behind.
+inline QStringList FilesBelow(const CString& folder)
+{
+    QStringList files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files += QDir::cleanPath(walk.next());
+    files.sort();
+    return files;
 }
 
 inline QByteArray ReadTestFile(const CString& path)

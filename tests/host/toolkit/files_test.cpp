@@ -37,7 +37,7 @@ TEST(Files, ReplacingTrashesTheOldFile)
     ASSERT_TRUE(Succeeds(ReplaceFile(folder + "报告.docx", "new")));
     EXPECT_EQ(ReadTestFile(folder + "报告.docx"), "new");
     EXPECT_THAT(TrashedNames(), Contains("报告.docx"));
-    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(folder + "报告.docx"));
+    EXPECT_THAT(FilesBelow(folder), ElementsAre(folder + "报告.docx"));
 }
 
 TEST(Files, TheSameContentCanLeaveTheOldFileInPlace)
@@ -49,7 +49,7 @@ TEST(Files, TheSameContentCanLeaveTheOldFileInPlace)
     ASSERT_TRUE(Succeeds(ReplaceFile(file, "samE", OldFile::TrashUnlessSame)));
     EXPECT_THAT(TrashedNames(), Contains("同名.pdf"));
     EXPECT_EQ(ReadTestFile(file), "samE");
-    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(file));
+    EXPECT_THAT(FilesBelow(folder), ElementsAre(file));
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldOne)
@@ -65,7 +65,7 @@ TEST(Files, AFailedReplacementLeavesTheOldOne)
         WriteTestFile(temporary + "b.txt", "half");
         return Failure{"disk full"};
     }));
-    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(file));
+    EXPECT_THAT(FilesBelow(folder), ElementsAre(file));
     EXPECT_EQ(ReadTestFile(file), "old");
 }
 
