@@ -356,8 +356,8 @@ Status CheckReplaceable(const CString& path)
 {
     if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
         return CannotWrite(path);
-    const CString probe = TemporaryPathBeside(path);
-    const QScopeGuard cleanUp([&] { QFile::remove(probe); });
+    const Temporary held(path);
+    const CString& probe = held.Path();
     if (QFile file(probe); !file.open(QIODevice::WriteOnly))
         return CannotWrite(path);
     if (!Exists(path))
