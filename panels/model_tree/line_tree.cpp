@@ -1,12 +1,51 @@
 #include "panels/model_tree/line_tree.h"
 
 #include "host/gim/gim_common_tools.h"
+#include "host/gim/parser/entry_keys.h"
 
 using namespace CGimCommonTools;
 
 namespace {
 
 const CString kModelNumber = u"型号"_s;
+const CString kStringCount = gim_link::kString + u"S.NUM"_s;
+
+// The points at which a tower group hangs its string files. Its own keys are read as the package reader reads them:
+// only those that are there count, below the count and by their index.
+struct HangPoints
+{
+    bool isCounted = false;              ///< without a count, strings are named by their type alone
+    QHash<CString, CString> firstByFile; ///< by the file's name, case-folded
+};
+
+HangPoints ReadHangPoints(const CGimBase& group)
+{
+    using qmr::gim::ListOf;
+    const qmr::gim::IGIMNode* node = group.GetGIMNode();
+    if (!node || node->GetProperty(kStringCount).isEmpty())
+        return {};
+    HangPoints hangPoints{.isCounted = true};
+    const std::vector<qmr::gim::KeyValue>& keys = node->GetProperties();
+    const std::map<int, CString> points = ListOf(keys, gim_link::kString, u"."_s + gim_key::kHangPoint);
+    // A string file that hangs at several points is named by the first.
+    for (const auto& [index, file] : ListOf(keys, gim_link::kString, u".STRING")) {
+        const auto point = points.find(index);
+        if (!file.isEmpty() && !hangPoints.firstByFile.contains(file.toCaseFolded()))
+            hangPoints.firstByFile.insert(file.toCaseFolded(), point == points.end() ? CString() : point->second);
+    }
+    return hangPoints;
+}
+
+CString StringDisplayName(const CGimTowerSubDevice& string, const HangPoints& hangPoints)
+{
+    const FamNode* family = string.GetObjectModelPointer().GetFamNode();
+    if (!family)
+        return {};
+    const CString type = family->GetValue(kModelNumber);
+    if (!hangPoints.isCounted)
+        return type;
+    return hangPoints.firstByFile.value((string.GetGimFileName() + u".cbm"_s).toCaseFolded()) + u'_' + type;
+}
 
 void DropIfEmpty(KNode& node)
 {
@@ -20,8 +59,13 @@ void AddTowerGroup(KNode& sectionNode, const CGimTowerPackage& group)
     KNode& node = AddElementNode(sectionNode, group, u"杆塔组"_s + number);
     if (const CGimTowerSubDevice tower = group.GetTower())
         AddElementNode(node, tower, number);
-    for (const CGimTowerSubDevice& string : group.GetStrings())
-        AddElementNode(node, string, GetStringDisplayName(string));
+    // Read once for all its strings; a string that another group hangs first is named by that one.
+    const HangPoints hangPoints = ReadHangPoints(group);
+    for (const CGimTowerSubDevice& string : group.GetStrings()) {
+        const bool isGroupFirst = string.GetParentByIndex(0) == group;
+        AddElementNode(node, string,
+                       isGroupFirst ? StringDisplayName(string, hangPoints) : GetStringDisplayName(string));
+    }
     for (const CGimTowerSubDevice& foundation : group.GetBases())
         AddElementNode(node, foundation, foundation.GetFamValue(kModelNumber));
     for (const CGimTowerSubDevice& other : group.GetSubDevices())
@@ -111,26 +155,7 @@ CString GetTowerRange(const CGimBase& lineOrSection)
 
 CString GetStringDisplayName(const CGimTowerSubDevice& string)
 {
-    const FamNode* family = string.GetObjectModelPointer().GetFamNode();
-    if (!family)
-        return {};
-    const CString type = family->GetValue(kModelNumber);
-    const CGimBase group = string.GetParentByIndex(0);
-    const CString count = group ? group.GetFamValue(u"STRINGS.NUM"_s, gim_family::kContent) : CString();
-    if (count.isEmpty())
-        return type;
-    // A string file that hangs at several points is named by the first.
-    const CString file = string.GetGimFileName() + u".cbm"_s;
-    CString point;
-    for (int i = 0; i < toolkit::CStringToolkit::StrToIntW(count); ++i) {
-        const CString key = u"STRING%1."_s.arg(i);
-        if (const CString named = group.GetFamValue(key + u"STRING"_s, gim_family::kContent);
-            !named.isEmpty() && named.compare(file, Qt::CaseInsensitive) == 0) {
-            point = group.GetFamValue(key + gim_key::kHangPoint, gim_family::kContent);
-            break;
-        }
-    }
-    return point + u'_' + type;
+    return StringDisplayName(string, ReadHangPoints(string.GetParentByIndex(0)));
 }
 
 CString GetCrossKindName(const CGimCrossSubDevice& crossed)

@@ -82,9 +82,21 @@ TEST(ModelTree, AStringIsNamedByTheFirstPointAtWhichItsGroupHangsItsFile)
         entry.replace(QRegularExpression(u"STRING1\\.STRING=.*\r"_s), u"STRING1.STRING="_s + first.toUpper() + '\r');
     };
     const auto countsNone = [](CString& entry) { entry.remove(QRegularExpression(u"STRINGS\\.NUM=.*\r\n"_s)); };
+    // The second string's keys under another index, and a count given anew when there is one.
+    const auto numbersSecond = [](const char* index, const char* count = nullptr) {
+        return [=](CString& entry) {
+            entry.replace(QRegularExpression(u"STRING1\\.(STRING|GPOINT)="_s), u"STRING%1.\\1="_s.arg(index));
+            if (count)
+                entry.replace(QRegularExpression(u"STRINGS\\.NUM=.*\r"_s), u"STRINGS.NUM=%1\r"_s.arg(count));
+        };
+    };
     const std::pair<std::function<void(CString&)>, std::string> cases[] = {
         {sharesFirstFile, "杆塔组N6(N6, 左C_288D21-12, 左C_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_"},
         {countsNone, "杆塔组N6(N6, 288D21-12, 288D21-12, 288D21-12, BX-88, 288D21-12"},
+        {numbersSecond("01"), "杆塔组N6(N6, 左C_288D21-12, 左B_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_"},
+        {numbersSecond("1000000000", "2000000000"),
+         "杆塔组N6(N6, 左C_288D21-12, 左A_288D21-12, 左地_BX-88, 右C_288D21-12, 右B_288D21-12, 右A_288D21-12, "
+         "右地_BX-88, 左B_288D21-12, TW1020"},
     };
     for (const auto& [change, names] : cases) {
         const IGim& item = OpenAndLoad(WithTowerGroups(change));
