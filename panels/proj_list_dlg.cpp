@@ -10,8 +10,6 @@
 #include "panels/model_tree/model_struct_data_source.h"
 #include "panels/property_band/property_band_dlg.h"
 
-#include <QPointer>
-
 namespace {
 
 void AddStrainSection(KNode& lineNode, const CGimSegment& section)
@@ -42,11 +40,21 @@ void AddProject(KNode& root, const IGim& item)
 
 } // namespace
 
-CProjListDlg& CProjListDlg::GetInstance()
+QPointer<CProjListDlg>& CProjListDlg::Instance()
 {
     static QPointer<CProjListDlg> pane;
-    if (!pane)
+    return pane;
+}
+
+CProjListDlg& CProjListDlg::GetInstance()
+{
+    QPointer<CProjListDlg>& pane = Instance();
+    const bool isNew = !pane;
+    if (isNew)
         pane = new CProjListDlg;
+    pane->BuildTree();
+    if (isNew)
+        pane->ShowFirstProjectProperty();
     return *pane;
 }
 
@@ -66,8 +74,6 @@ void CProjListDlg::BuildTree()
     if (KNode* first = m_root.GetNode(0))
         ExpandLevels(*first, kAllLevels);
     m_tree->SetDataSource(std::make_unique<CModelStructDataSource>(&m_root));
-    if (!std::exchange(m_isBuilt, true))
-        ShowFirstProjectProperty();
 }
 
 void CProjListDlg::ShowFirstProjectProperty() const
@@ -79,7 +85,14 @@ void CProjListDlg::ShowFirstProjectProperty() const
 void CProjListDlg::OnSolutionClosing()
 {
     ClearTree();
-    m_isBuilt = false;
+}
+
+void CProjListDlg::closeEvent(QCloseEvent* event)
+{
+    CWorkspacePane::closeEvent(event);
+    // A request that comes before the deferred end must not be handed this pane.
+    Instance().clear();
+    deleteLater();
 }
 
 void CProjListDlg::ClearTree()

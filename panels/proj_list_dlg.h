@@ -4,28 +4,32 @@
 #include "host/data_model/bns_node.h"
 #include "panels/workspace_pane.h"
 
+#include <QPointer>
+
 class CTreeListCtrl;
 
 class CProjListDlg : public CWorkspacePane
 {
 public:
-    /// Made on first use with an empty tree, and hidden until ShowPane.
+    /// Rebuilds the tree of the pane, hidden until ShowPane. A pane that this makes also shows the first project in the
+    /// band; one that already stands, even over another solution, leaves the band as it is.
     static CProjListDlg& GetInstance();
-
-    /// The first build for a solution also shows the first project in the band.
-    void BuildTree();
 
 protected:
     void OnSolutionClosing() override;
+    /// The close box ends the pane, so that the next request makes it anew.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CProjListDlg();
 
+    static QPointer<CProjListDlg>& Instance();
+
+    void BuildTree();
     void ClearTree();
     void ShowFirstProjectProperty() const;
     void OnItemDblClk();
 
     CTreeListCtrl* m_tree;
     BnsNode m_root;
-    bool m_isBuilt = false; ///< for the open solution
 };

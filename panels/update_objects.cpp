@@ -33,9 +33,7 @@ void CUpdateModelStructure::UpdateTree()
 
 void CUpdateProjList::ShowProjList()
 {
-    CProjListDlg& pane = CProjListDlg::GetInstance();
-    pane.BuildTree();
-    pane.ShowPane();
+    CProjListDlg::GetInstance().ShowPane();
 }
 
 void CUpdatePropertyBand::RefreshFromSelection()

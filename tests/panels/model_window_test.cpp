@@ -287,9 +287,6 @@ TEST_F(ModelWindow, TheProjectListFliesToTowersAndTheViewerListsRawData)
     EXPECT_TRUE(!IsHighlighted(Tower(5).GetTower()) && IsHighlighted(Tower(4).GetTower()));
     EXPECT_THAT(Band(), Contains("杆塔编号=N4"));
     SaveScreenshot(app.Frame(), "project-list");
-    Find(app.Frame(), "projectList").parentWidget()->close();
-    app.RunCommand("CMD_PROJLIST");
-    EXPECT_THAT(Band(), Contains("杆塔编号=N4"));
 
     app.RunCommand("CMD_MODELNODE");
     QWidget& viewer = Find(app.Frame(), "nodeView");
@@ -300,6 +297,29 @@ TEST_F(ModelWindow, TheProjectListFliesToTowersAndTheViewerListsRawData)
     SaveScreenshot(viewer, "node-view");
     app.RunCommand("CMD_MODELNODE");
     EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST_F(ModelWindow, TheProjectListShowsTheFirstProjectOnlyWhenItIsMade)
+{
+    app.OpenProject(MakeSampleLine());
+    app.RunCommand("CMD_PROJLIST");
+    CTreeListCtrl& towers = Tree("towerTree");
+    DoubleClickCell(towers, RowOf(towers, "N4"), model_key::kName);
+    ASSERT_THAT(Band(), Contains("杆塔编号=N4"));
+
+    // Its close box ends the pane once the frame's events have been handled.
+    Find(app.Frame(), "projectList").parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.Frame().findChild<QWidget*>("projectList"), nullptr);
+    app.RunCommand("CMD_PROJLIST");
+    EXPECT_THAT(Band(), Contains("设计阶段=施工图"));
+
+    // A pane that stays through another opening of the project keeps the band as it is.
+    app.CloseProject();
+    app.OpenEntry("工程");
+    app.RunCommand("CMD_PROJLIST");
+    EXPECT_THAT(ColumnTexts(Tree("towerTree"), model_key::kName).mid(1, 2), ElementsAre("N1~N12", "N1~N5"));
+    EXPECT_THAT(Band(), IsEmpty());
 }
 
 } // namespace
