@@ -169,8 +169,10 @@ Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
     library.loadedFiles.clear();
 
     // Each file's first catalogue takes the file's name, and the standard one is kept for the standard file even while
-    // that is missing.
-    const QStringList paths = ReadDirectory(GetFolder(kind), Depth::Children, u'*' + kXml);
+    // that is missing. The standard file is named first, so that its later catalogues keep their names.
+    const auto isStandardFile = [&](const CString& path) { return GetFileLogicName(path) == GetStandardFile(kind); };
+    QStringList paths = ReadDirectory(GetFolder(kind), Depth::Children, u'*' + kXml);
+    std::ranges::stable_partition(paths, isStandardFile);
     QStringList taken{GetFileBaseName(GetStandardFile(kind))};
     for (const CString& path : paths)
         taken.append(GetFileBaseName(path));
@@ -178,7 +180,7 @@ Status CIntellScoreLibStore::Reload(ScoreLibrary kind)
     QStringList damaged;
     for (const CString& path : paths) {
         const CString name = GetFileLogicName(path);
-        const bool isStandard = name == GetStandardFile(kind);
+        const bool isStandard = isStandardFile(path);
         const Result<QByteArray> file = ReadFile(path);
         auto catalogs = file ? ReadCatalogs(*file, kind, GetFileBaseName(path), isStandard, taken) : std::nullopt;
         if (!catalogs) {

@@ -70,8 +70,8 @@ std::map<CString, QByteArray> CatalogContents()
     return contents;
 }
 
-// A later catalogue of a file may bear the name of another file, or the standard one; neither may cost a catalogue, and
-// the standard file's later catalogues stay standard.
+// A later catalogue of a file may bear the name of another file, the standard one, or that of a later standard
+// catalogue; none may cost a catalogue, and the standard file's later catalogues stay standard and keep their names.
 TEST(ScoreLibrary, SavingKeepsEveryCatalogueWithItsStanding)
 {
     const CString folder = Store().GetFolder(Templates);
@@ -79,7 +79,8 @@ TEST(ScoreLibrary, SavingKeepsEveryCatalogueWithItsStanding)
         <Node><Node tag="2"/></Node> <Node><Data key="CataLog" value="附加"/><Node tag="3"/></Node></Document>)");
     WriteTestFile(folder + "A.xml", R"(<Document>
         <Node><Node tag="4"/></Node> <Node><Data key="CataLog" value="B"/><Node tag="5"/></Node>
-        <Node><Data key="CataLog" value="三维智能评分模板"/><Node tag="6"/></Node></Document>)");
+        <Node><Data key="CataLog" value="三维智能评分模板"/><Node tag="6"/></Node>
+        <Node><Data key="CataLog" value="附加"/><Node tag="8"/></Node></Document>)");
     WriteTestFile(folder + "B.xml", R"(<Document><Node><Node tag="7"/></Node></Document>)");
 
     ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
@@ -87,7 +88,7 @@ TEST(ScoreLibrary, SavingKeepsEveryCatalogueWithItsStanding)
     QStringList names;
     for (const auto& [name, content] : loaded)
         names.append(name);
-    EXPECT_THAT(names, ElementsAre("A 0", "A（2） 0", "A（3） 0", "B 0", kStandard + " 1", "附加 1"));
+    EXPECT_THAT(names, ElementsAre("A 0", "A（2） 0", "A（3） 0", "A（4） 0", "B 0", kStandard + " 1", "附加 1"));
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
         ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
