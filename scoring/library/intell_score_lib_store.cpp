@@ -85,7 +85,7 @@ Result<Catalogs> ReadArchivedCatalogs(const CString& path, ScoreLibrary kind)
         return entries.Error();
 
     Catalogs catalogs;
-    QStringList taken;
+    QStringList taken{GetFileBaseName(GetStandardFile(kind))};
     for (const ArchiveEntry& entry : *entries) {
         if (entry.isFolder || !HasExtension(entry.name, kXml))
             continue;
@@ -262,6 +262,9 @@ Status CIntellScoreLibStore::MakeRoomForTemplates(const QStringList& names, cons
     for (const CString& name : names)
         if (Status plain = RequirePlainName(name); !plain)
             return plain;
+    // The standard template's name is its file's, even while that file is missing.
+    if (names.contains(GetFileBaseName(GetStandardFile(Templates))))
+        return Failure{kDuplicateName};
     const KNode& root = GetRoot(Templates);
     const bool clears = root.GetNodeCount() > 1 && mayClear();
 

@@ -139,6 +139,24 @@ TEST(ScoreLibrary, ARefusedImportChangesNothing)
     }
 }
 
+// The standard file may be missing or damaged; the name stays its own, or the next start would take the import for it.
+TEST(ScoreLibrary, AnImportLeavesTheStandardNameFree)
+{
+    ASSERT_TRUE(QFile::remove(Store().GetFolder(Templates) + kStandard + ".xml"));
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    const auto import = [](const CString& path) { return Store().ImportArchive(path, Templates, [] { return false; }); };
+    const QByteArray named = "<Document><Node/><Node><Data key=\"CataLog\" value=\"" + kStandard.toUtf8() +
+                             "\"/></Node></Document>";
+    EXPECT_TRUE(import(WriteZip(kStandard + ".qrtlznpf", {{"a.xml", "<Document><Node/></Document>"}}))
+                    .Reason()
+                    .contains("导入重名文件"));
+    ASSERT_TRUE(Succeeds(import(WriteZip("甲.qrtlznpf", {{"a.xml", named}}))));
+
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    EXPECT_THAT(TextsOf(Store().GetRoot(Templates), {"CataLog", "标准库"}), ElementsAre("甲 0", "甲（2） 0"));
+}
+
 class LibraryWindow : public testing::Test
 {
 protected:
