@@ -266,7 +266,9 @@ Status CIntellScoreLibStore::MakeRoomForTemplates(const QStringList& names, cons
     if (names.contains(GetFileBaseName(GetStandardFile(Templates))))
         return Failure{kDuplicateName};
     const KNode& root = GetRoot(Templates);
-    const bool clears = root.GetNodeCount() > 1 && mayClear();
+    const bool hasOwn =
+        std::ranges::any_of(root.GetNodeList(), [](const KNode* catalog) { return !IsStandard(catalog); });
+    const bool clears = root.GetNodeCount() > 1 && hasOwn && mayClear();
 
     std::vector<KNode*> leaving;
     for (KNode* catalog : root.GetNodeList()) {

@@ -144,9 +144,11 @@ TEST(ScoreLibrary, AnImportLeavesTheStandardNameFree)
 {
     ASSERT_TRUE(QFile::remove(Store().GetFolder(Templates) + kStandard + ".xml"));
     ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
-    const auto import = [](const CString& path) { return Store().ImportArchive(path, Templates, [] { return false; }); };
-    const QByteArray named = "<Document><Node/><Node><Data key=\"CataLog\" value=\"" + kStandard.toUtf8() +
-                             "\"/></Node></Document>";
+    const auto import = [](const CString& path) {
+        return Store().ImportArchive(path, Templates, [] { return false; });
+    };
+    const QByteArray named =
+        "<Document><Node/><Node><Data key=\"CataLog\" value=\"" + kStandard.toUtf8() + "\"/></Node></Document>";
     EXPECT_TRUE(import(WriteZip(kStandard + ".qrtlznpf", {{"a.xml", "<Document><Node/></Document>"}}))
                     .Reason()
                     .contains("导入重名文件"));
@@ -155,6 +157,26 @@ TEST(ScoreLibrary, AnImportLeavesTheStandardNameFree)
     ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
     ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
     EXPECT_THAT(TextsOf(Store().GetRoot(Templates), {"CataLog", "标准库"}), ElementsAre("甲 0", "甲（2） 0"));
+}
+
+// The standard file may hold several templates, and a clearing would leave them all.
+TEST(ScoreLibrary, AsksToClearOnlyWhenTheUserHasTemplates)
+{
+    const CString folder = Store().GetFolder(Templates);
+    WriteTestFile(folder + kStandard + ".xml",
+                  "<Document><Node/><Node><Data key=\"CataLog\" value=\"附加\"/></Node></Document>");
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    const QByteArray sound = "<Document><Node/></Document>";
+    for (const auto& [archive, asks] : {std::pair{"甲", false}, {"乙", true}}) {
+        bool asked = false;
+        const auto mayClear = [&] {
+            asked = true;
+            return false;
+        };
+        ASSERT_TRUE(Succeeds(
+            Store().ImportArchive(WriteZip(archive + u".qrtlznpf"_s, {{"a.xml", sound}}), Templates, mayClear)));
+        EXPECT_EQ(asked, asks) << archive;
+    }
 }
 
 class LibraryWindow : public testing::Test
