@@ -30,7 +30,7 @@ QStyleOptionViewItem WithCentredMark(QStyleOptionViewItem option)
 }
 
 /// The date that it shows at first stands in for an empty cell, or for one written in another form, until the user sets
-/// one: by typing, stepping or picking from the calendar.
+/// one: by typing, stepping or picking from the calendar, with the mouse or with Enter.
 class CDateCellEdit final : public QDateEdit
 {
 public:
@@ -40,7 +40,8 @@ public:
         setCalendarPopup(format.contains(u'd'));
         setDate(date);
         if (QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr)
-            connect(calendar, &QCalendarWidget::clicked, this, &CDateCellEdit::MarkSet);
+            for (const auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+                connect(calendar, picked, this, &CDateCellEdit::MarkSet);
     }
 
     // Enter makes the editor report its date as changed even when it is not.

@@ -9,6 +9,7 @@
 #include "tests/support/user_input.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -217,6 +218,14 @@ TEST_F(TreeList, EachEditorThatALayoutNamesTakesWhatItsKindAllows)
             EXPECT_EQ(node.GetText("日期"), text) << byEnter;
         }
     }
+    // The date that the calendar offers is the user's once it is taken there, by Enter as by a click.
+    node.SetData("日期", "");
+    list.UpdateList();
+    date = qobject_cast<QDateEdit*>(open("日期"));
+    ASSERT_TRUE(date && date->calendarWidget());
+    QTest::keyClick(date->calendarWidget()->findChild<QAbstractItemView*>(), Qt::Key_Return);
+    list.EndEdit();
+    EXPECT_EQ(node.GetText("日期"), QDate::currentDate().toString("yyyy年MM月dd日"));
 
     ClickCell(list, 0, "类别");
     auto* kinds = qobject_cast<QComboBox*>(list.indexWidget(list.GetCellIndex(0, "类别")));
