@@ -57,14 +57,13 @@ Status CTowerLists::WriteStartFile()
             const CGimProject project = item->GetGimRoot().GetProject();
             if (!project)
                 continue;
-            const CString projectName = GetLineProjectName(*item);
-            CXmlElement& projectItem = AddItem(root, projectName);
+            CXmlElement& projectItem = AddItem(root, GetLineProjectName(*item));
             const int projectNumber = root.GetChildCount();
             for (const CGimTowerPackage& tower : CGimCommonTools::GetGimTowerPackageListInOrder(project)) {
                 const CString id = TowerId(projectNumber, tower);
                 AddItem(projectItem, GetTowerNumber(tower)).SetAttribute(CTreeComboBox::kData, id);
                 if (!tower.GetGimFileName().isEmpty() && !m_towers.contains(id))
-                    m_towers.insert(id, {tower, projectName});
+                    m_towers.insert(id, {tower, projectNumber});
             }
         }
     });
@@ -75,11 +74,10 @@ Status CTowerLists::WriteEndFile(const CString& startId) const
     CXmlDocument startList;
     if (Status loaded = startList.LoadFile(GetStartFile()); !loaded)
         return loaded;
-    const CString projectName = m_towers.value(startId).projectName;
+    // Copies of a package share the project's name, so the project is found by its place.
+    const CXmlElement* projectItem = startList.GetRoot()->GetChild(m_towers.value(startId).projectNumber - 1);
     return ReplaceItems(GetEndFile(), [&](CXmlElement& root) {
-        for (const CXmlElement* projectItem : startList.GetRoot()->GetChildren()) {
-            if (projectItem->GetAttribute(CTreeComboBox::kName) == projectName)
-                root.InsertChild(projectItem->Clone());
-        }
+        if (projectItem)
+            root.InsertChild(projectItem->Clone());
     });
 }

@@ -26,7 +26,7 @@ private:
     struct ListedTower
     {
         CGimTowerPackage tower;
-        CString projectName;
+        int projectNumber = 0; ///< the place of its project in the start list, from 1
     };
 
     QHash<CString, ListedTower> m_towers;

@@ -265,6 +265,44 @@ TEST_F(Roaming, AChoiceInTheSecondOfTwoProjectsWithLikeNamedTowersStaysInIt)
     EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
 }
 
+// Two copies of one package, the second moved north: the projects share their name as well as their towers' entries.
+TEST_F(Roaming, TheEndListOfACopiedProjectHoldsOnlyItsOwnTowers)
+{
+    CPackageBuilder moved = MakeSampleLine();
+    for (QByteArray& entry : moved.Entries() | std::views::values)
+        entry.replace("BLHA=31.", "BLHA=32.");
+    ASSERT_TRUE(Succeeds(MakeSampleLine().Write(AddLocalProject("线路", "甲", GimRootType::Line) + "甲.gim")));
+    ASSERT_TRUE(Succeeds(moved.Write(AddLocalProject("线路", "乙", GimRootType::Line) + "乙.gim")));
+    app.OpenEntry("线路");
+    const auto gims = GetCurSolution()->GetGims();
+    const auto second = std::ranges::find(gims, u"乙"_s, &IGim::GetName);
+    ASSERT_NE(second, gims.end());
+    OpenLineRoaming();
+
+    // The lists follow the order of the solution's packages.
+    QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
+    const CString project = startList.itemText(0);
+    QList<int> projectRows;
+    for (int index = 0; index < startList.count(); ++index)
+        if (startList.itemText(index) == project)
+            projectRows.append(index);
+    ASSERT_EQ(projectRows.size(), 2);
+    const int secondN2 = projectRows.at(int(std::distance(gims.begin(), second))) + 2;
+    ASSERT_EQ(startList.itemText(secondN2), "N2");
+    startList.setCurrentIndex(secondN2);
+    emit startList.activated(secondN2);
+    const QComboBox& endList = Find<QComboBox>(*dialog, "endTower");
+    int projectItems = 0;
+    for (int index = 0; index < endList.count(); ++index)
+        projectItems += endList.itemText(index) == project;
+    EXPECT_EQ(projectItems, 1);
+
+    Choose(*dialog, "endTower", "N11");
+    EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
+    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder((*second)->GetGimRoot());
+    EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
+}
+
 TEST_F(Roaming, ADamagedTowerListIsReportedAndLeftAlone)
 {
     app.OpenProject(MakeSampleLine());
