@@ -137,8 +137,9 @@ bool IsOpenInOfficeProgram(const CString& path)
     const QFileInfo document(path);
     if (!document.exists())
         return false;
+    // A folder of the lock's name is no lock, and would never go away by itself.
     const CString libreOfficeLock = LibreOfficeLockOf(document);
-    const bool hasLibreOfficeLock = QFileInfo::exists(libreOfficeLock);
+    const bool hasLibreOfficeLock = QFileInfo(libreOfficeLock).isFile();
     if (!hasLibreOfficeLock && !QFileInfo::exists(WordOwnerFileOf(document)))
         return false;
     return (hasLibreOfficeLock && IsLibreOfficeLockLive(libreOfficeLock)) || IsLockedBySystem(path);

@@ -87,6 +87,9 @@ TEST(OfficeLocks, ALibreOfficeLockCountsWhileItsProgramMayStillRun)
         WriteTestFile(lock, text.toUtf8());
         EXPECT_EQ(IsOpenInOfficeProgram(document), isOpen) << text;
     }
+    ASSERT_TRUE(QFile::remove(lock) && QDir().mkdir(lock));
+    EXPECT_FALSE(IsOpenInOfficeProgram(document)) << "a folder of the lock's name";
+    ASSERT_TRUE(QDir().rmdir(lock));
 
     // A program of that name, run by the user whom the lock names.
     const CString program = folder + "soffice.bin";
