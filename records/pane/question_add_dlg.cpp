@@ -166,9 +166,13 @@ void CQuestionAddDlg::PickFAQ()
 
 void CQuestionAddDlg::SaveAsFAQ()
 {
+    // The box takes only numbers, but a record read from an older document keeps its deduction as it was written.
+    const CString score = FormatDeduction(m_deduction->text());
+    if (const toolkit::Status fits = CheckDeduction(score); !fits)
+        return ShowMessage(u"未能回存为常见问题：\n"_s + fits.Reason(), kPromptCaption, MessageIcon::Warning);
     CSaveFAQDlg picker({.title = m_title->text().trimmed(),
                         .description = m_content->toPlainText().trimmed(),
-                        .score = FormatDeduction(m_deduction->text()),
+                        .score = score,
                         .severity = m_severity->currentText()});
     if (ReportFailure(picker.LoadLibrary()))
         picker.DoModal();

@@ -345,6 +345,23 @@ TEST_F(QuestionPane, PicksFromTheLibraryAndStoresIntoIt)
     EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "5.00");
 }
 
+// A document of an older version may hold a deduction that the library would refuse; it is not stored there either.
+TEST_F(QuestionPane, AnOldDeductionThatTheLibraryRefusesIsNotStoredIntoIt)
+{
+    auto byHand = DOCXLIB::CDocument::Open(templatePath);
+    byHand->AddHeading("两处(2,5, 一般问题)", 1);
+    ASSERT_TRUE(Succeeds(byHand->Save(document)));
+    Open();
+    ASSERT_EQ(Line("deduction"), "2,5");
+
+    app.ExpectMessage(u"扣分值“2,5”不能含有"_s);
+    Press(*pane, "saveAsFAQ");
+    app.WaitUntilAnswered();
+    CFAQLibrary library;
+    ASSERT_TRUE(Succeeds(library.Load()));
+    EXPECT_THAT(library.GetRoot().GetSubCategories()[1]->GetEntries(), testing::IsEmpty());
+}
+
 // A deduction that a heading cannot hold would come back with another title and severity, and drop from the total.
 TEST_F(QuestionPane, APickedDeductionReadsBackAsItWasPicked)
 {
