@@ -74,6 +74,41 @@ protected:
     void OpenProjectRoaming() { Open("CMD_SOLUTIONROAM", "solutionCruise"); }
     void OpenLineRoaming() { Open("CMD_THREEDCRUISE", "lineCruise"); }
 
+    /// The sample line "甲" and a copy of it "乙" moved north, in one solution; the copy's line takes the name given,
+    /// so that both name their towers' entries alike. Gives the copy.
+    const IGim& OpenSampleLineAndAMovedCopy(const QByteArray& lineName = {})
+    {
+        CPackageBuilder moved = MakeSampleLine();
+        for (QByteArray& entry : moved.Entries() | std::views::values) {
+            entry.replace("BLHA=31.", "BLHA=32.");
+            if (!lineName.isEmpty())
+                entry.replace("东山", lineName);
+        }
+        EXPECT_TRUE(Succeeds(MakeSampleLine().Write(AddLocalProject("线路", "甲", GimRootType::Line) + "甲.gim")));
+        EXPECT_TRUE(Succeeds(moved.Write(AddLocalProject("线路", "乙", GimRootType::Line) + "乙.gim")));
+        app.OpenEntry("线路");
+        OpenLineRoaming();
+        const auto gims = GetCurSolution()->GetGims();
+        return *gims.at(std::ranges::find(gims, u"乙"_s, &IGim::GetName) - gims.begin());
+    }
+
+    void ChooseStartTower(int row) const
+    {
+        QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
+        ASSERT_EQ(startList.itemText(row), "N2");
+        startList.setCurrentIndex(row);
+        emit startList.activated(row);
+    }
+
+    /// After a start at N2 of the package's line.
+    void ExpectTheRouteFromN2ToN11Of(const IGim& gim) const
+    {
+        Choose(*dialog, "endTower", "N11");
+        EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
+        const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder(gim.GetGimRoot());
+        EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
+    }
+
     void ChooseTowers(const CString& start, const CString& end) const
     {
         Choose(*dialog, "startTower", start);
@@ -240,44 +275,18 @@ TEST_F(Roaming, AnotherChoiceEndsThePausedFlight)
 
 TEST_F(Roaming, AChoiceInTheSecondOfTwoProjectsWithLikeNamedTowersStaysInIt)
 {
-    // The second is the first moved north under another name, so both name their towers' entries alike.
-    CPackageBuilder moved = MakeSampleLine();
-    for (QByteArray& entry : moved.Entries() | std::views::values)
-        entry.replace("BLHA=31.", "BLHA=32.").replace("东山", "西山");
-    ASSERT_TRUE(Succeeds(MakeSampleLine().Write(AddLocalProject("线路", "甲", GimRootType::Line) + "甲.gim")));
-    ASSERT_TRUE(Succeeds(moved.Write(AddLocalProject("线路", "乙", GimRootType::Line) + "乙.gim")));
-    app.OpenEntry("线路");
-    const auto gims = GetCurSolution()->GetGims();
-    const auto second = std::ranges::find(gims, u"乙"_s, &IGim::GetName);
-    ASSERT_NE(second, gims.end());
-    OpenLineRoaming();
+    const IGim& second = OpenSampleLineAndAMovedCopy("西山");
 
     QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
-    const int secondN2 = startList.findText("西山220kV线路工程") + 2;
-    ASSERT_EQ(startList.itemText(secondN2), "N2");
-    startList.setCurrentIndex(secondN2);
-    emit startList.activated(secondN2);
+    ChooseStartTower(startList.findText("西山220kV线路工程") + 2);
     EXPECT_EQ(Find<QComboBox>(*dialog, "endTower").itemText(0), "西山220kV线路工程");
-
-    Choose(*dialog, "endTower", "N11");
-    EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
-    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder((*second)->GetGimRoot());
-    EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
+    ExpectTheRouteFromN2ToN11Of(second);
 }
 
-// Two copies of one package, the second moved north: the projects share their name as well as their towers' entries.
+// The projects of two copies of one package share their name as well as their towers' entries.
 TEST_F(Roaming, TheEndListOfACopiedProjectHoldsOnlyItsOwnTowers)
 {
-    CPackageBuilder moved = MakeSampleLine();
-    for (QByteArray& entry : moved.Entries() | std::views::values)
-        entry.replace("BLHA=31.", "BLHA=32.");
-    ASSERT_TRUE(Succeeds(MakeSampleLine().Write(AddLocalProject("线路", "甲", GimRootType::Line) + "甲.gim")));
-    ASSERT_TRUE(Succeeds(moved.Write(AddLocalProject("线路", "乙", GimRootType::Line) + "乙.gim")));
-    app.OpenEntry("线路");
-    const auto gims = GetCurSolution()->GetGims();
-    const auto second = std::ranges::find(gims, u"乙"_s, &IGim::GetName);
-    ASSERT_NE(second, gims.end());
-    OpenLineRoaming();
+    const IGim& second = OpenSampleLineAndAMovedCopy();
 
     // The lists follow the order of the solution's packages.
     QComboBox& startList = Find<QComboBox>(*dialog, "startTower");
@@ -287,20 +296,14 @@ TEST_F(Roaming, TheEndListOfACopiedProjectHoldsOnlyItsOwnTowers)
         if (startList.itemText(index) == project)
             projectRows.append(index);
     ASSERT_EQ(projectRows.size(), 2);
-    const int secondN2 = projectRows.at(int(std::distance(gims.begin(), second))) + 2;
-    ASSERT_EQ(startList.itemText(secondN2), "N2");
-    startList.setCurrentIndex(secondN2);
-    emit startList.activated(secondN2);
+    const auto gims = GetCurSolution()->GetGims();
+    ChooseStartTower(projectRows.at(int(std::ranges::find(gims, &second) - gims.begin())) + 2);
     const QComboBox& endList = Find<QComboBox>(*dialog, "endTower");
     int projectItems = 0;
     for (int index = 0; index < endList.count(); ++index)
         projectItems += endList.itemText(index) == project;
     EXPECT_EQ(projectItems, 1);
-
-    Choose(*dialog, "endTower", "N11");
-    EXPECT_EQ(Find<QTableWidget>(*dialog, "routes").item(0, 1)->text(), "N2,N11");
-    const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder((*second)->GetGimRoot());
-    EXPECT_EQ(Seen().focalPoint, GeoPoint(towers.at(1).GetPosition()));
+    ExpectTheRouteFromN2ToN11Of(second);
 }
 
 TEST_F(Roaming, ADamagedTowerListIsReportedAndLeftAlone)
