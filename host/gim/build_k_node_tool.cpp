@@ -207,11 +207,9 @@ CGimBDEquipment CreateSingleDeviceKNode(IGIMNode& structure, const CGimRoot& roo
 
 void CreateSdTowerKNode(const CGimTowerPackage& group)
 {
-    const IGIMNode* node = group.GetGIMNode();
+    const IGIMNode* node = group.GetLeafListNode();
     if (!node)
         return;
-    if (const IGIMNode* inner = FirstChild(*node); inner && !inner->GetProperty(gim_key::kGroupType).isEmpty())
-        node = inner;
 
     const CString blha = node->GetProperty(gim_key::kBlha);
     const qmr::gim::Blha placement = qmr::gim::ReadBlha(blha);

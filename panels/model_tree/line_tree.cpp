@@ -18,10 +18,10 @@ struct HangPoints
     QHash<CString, CString> firstByFile; ///< by the file's name, case-folded
 };
 
-HangPoints ReadHangPoints(const CGimBase& group)
+HangPoints ReadHangPoints(const CGimTowerPackage& group)
 {
     using qmr::gim::ListOf;
-    const qmr::gim::IGIMNode* node = group.GetGIMNode();
+    const qmr::gim::IGIMNode* node = group.GetLeafListNode();
     if (!node || node->GetProperty(kStringCount).isEmpty())
         return {};
     HangPoints hangPoints{.isCounted = true};
@@ -155,7 +155,7 @@ CString GetTowerRange(const CGimBase& lineOrSection)
 
 CString GetStringDisplayName(const CGimTowerSubDevice& string)
 {
-    return StringDisplayName(string, ReadHangPoints(string.GetParentByIndex(0)));
+    return StringDisplayName(string, ReadHangPoints(CGimTowerPackage(string.GetParentByIndex(0))));
 }
 
 CString GetCrossKindName(const CGimCrossSubDevice& crossed)

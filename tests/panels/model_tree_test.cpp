@@ -106,6 +106,25 @@ TEST(ModelTree, AStringIsNamedByTheFirstPointAtWhichItsGroupHangsItsFile)
     }
 }
 
+// A package may hold a single tower group under its project, as a tower design does.
+TEST(ModelTree, AStringOfAPackageOfOneTowerGroupIsNamedAsInTheLine)
+{
+    CPackageBuilder package = MakeSampleLine();
+    CString inLine, groupFile;
+    {
+        BnsNode root;
+        KNode& group = *BuildLineTree(root, OpenAndLoad(package))->GetNode(0)->GetNode(1)->GetNode(1);
+        inLine = Outline(group);
+        groupFile = CGimBase(&group).GetGimFileName();
+    }
+    ASSERT_THAT(inLine.toStdString(), testing::StartsWith("杆塔组N6(N6, 左C_288D21-12"));
+    package.Add(u"project.cbm"_s, EntryText().Set(gim_link::kSubSystem, groupFile + u".cbm"_s));
+
+    BnsNode root;
+    const KNode& group = *BuildLineTree(root, OpenAndLoad(package))->GetNode(0)->GetNode(0)->GetNode(0);
+    EXPECT_EQ(Outline(group), inLine);
+}
+
 TEST(ModelTree, ALineIsNamedByItsTowersAndListsNoWire)
 {
     const IGim& item = OpenAndLoad(MakeSampleLine());

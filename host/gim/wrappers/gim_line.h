@@ -59,6 +59,9 @@ public:
     CGimTowerSubDevice GetString(int index) const { return CGimTowerSubDevice(GetLinkNode(gim_link::kString, index)); }
     std::vector<CGimTowerSubDevice> GetStrings() const { return GetLinked<CGimTowerSubDevice>(gim_link::kString); }
     HungString GetStringWithPoint(int index) const;
+    /// The parsed entry whose keys list its leaves: its own, or, in a package that holds this one group under its
+    /// project, the group's. Null for an element without a parsed node.
+    const qmr::gim::IGIMNode* GetLeafListNode() const;
 
     CGimTowerSubDevice GetBase(int index) const { return CGimTowerSubDevice(GetLinkNode(gim_link::kBase, index)); }
     std::vector<CGimTowerSubDevice> GetBases() const { return GetLinked<CGimTowerSubDevice>(gim_link::kBase); }
