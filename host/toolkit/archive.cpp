@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTemporaryDir>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -388,16 +387,18 @@ bool WriteEntry(archive* writer, const ArchiveEntry& entry)
 class Unpacking
 {
 public:
+    // Named as a replacement's temporary, the staging is in no listing, and a sweep of left-overs sends what a killed
+    // unpack had set aside there to the trash.
     explicit Unpacking(const CString& folder)
         : m_folder(folder), m_folderReady(MakeFolder(QDir::cleanPath(folder))),
-          m_staging(WithSeparator(folder) + u".~XXXXXX"_s)
+          m_staging(std::in_place, WithSeparator(folder)), m_stagingReady(m_folderReady && CreateDirectory(Staging()))
     {
     }
     ~Unpacking()
     {
         for (auto step = m_undo.rbegin(); step != m_undo.rend(); ++step)
             (*step)();
-        m_staging.remove();
+        m_staging.reset();
         for (auto folder = m_newFolders.rbegin(); folder != m_newFolders.rend(); ++folder)
             QDir().rmdir(*folder);
     }
@@ -409,7 +410,7 @@ public:
         if (!path || !IsSameOrInside(*path, m_folder))
             return Failure{u"压缩包含有不安全的条目“%1”！"_s.arg(entry.name)};
         const bool added =
-            m_folderReady && m_staging.isValid() && (entry.isFolder ? MakeFolder(*path) : AddFile(*path, entry.data));
+            m_folderReady && m_stagingReady && (entry.isFolder ? MakeFolder(*path) : AddFile(*path, entry.data));
         return added ? Status() : Failure{u"无法解压到“%1”！"_s.arg(*path)};
     }
 
@@ -425,7 +426,8 @@ public:
 
 private:
     // The replaced files reach the trash as one folder, in one step.
-    CString ReplacedFolder() const { return m_staging.filePath(GetFileLogicName(m_folder)); }
+    CString ReplacedFolder() const { return WithSeparator(Staging()) + GetFileLogicName(m_folder); }
+    const CString& Staging() const { return m_staging->Path(); }
 
     bool MakeFolder(const CString& folder)
     {
@@ -461,7 +463,8 @@ private:
     QStringList m_newFolders;
     std::vector<std::function<void()>> m_undo;
     bool m_folderReady;
-    QTemporaryDir m_staging;
+    std::optional<HeldTemporary> m_staging;
+    bool m_stagingReady;
 };
 
 } // namespace

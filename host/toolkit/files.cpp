@@ -94,24 +94,6 @@ private:
     QSet<CString> m_searched;
 };
 
-// Beside the target, and removed with whatever is in it when the write ends.
-class Temporary
-{
-public:
-    explicit Temporary(const CString& target) : m_path(Temporaries::Instance().Add(target)) {}
-    ~Temporary()
-    {
-        RemoveEntry(QFileInfo(m_path));
-        Temporaries::Instance().Remove(m_path);
-    }
-    Q_DISABLE_COPY_MOVE(Temporary)
-
-    const CString& Path() const { return m_path; }
-
-private:
-    CString m_path;
-};
-
 bool IsRunning(pid_t process)
 {
     return kill(process, 0) == 0 || errno == EPERM;
@@ -198,6 +180,20 @@ void CollectEntries(const CString& folder, Depth depth, const QRegularExpression
     }
 }
 
+// What an unpack set aside would have reached the trash at its end, so a folder goes there, as the entries that it
+// holds, and stays where one of them cannot.
+void RemoveLeftOver(const QFileInfo& entry)
+{
+    if (!entry.isDir() || entry.isSymLink()) {
+        QFile::remove(entry.filePath());
+        return;
+    }
+    for (const QFileInfo& inside : ListEverything(entry.filePath()))
+        if (!MoveToTrash(inside.filePath()))
+            return;
+    QDir().rmdir(entry.filePath());
+}
+
 // A folder into which many files are written is searched only before the first.
 void RemoveLeftOversOnce(const CString& folder)
 {
@@ -224,7 +220,7 @@ Status ReplaceFileWith(const CString& path, const std::function<Status(const CSt
         return CannotWrite(path);
 
     RemoveLeftOversOnce(QFileInfo(path).path());
-    const Temporary held(path);
+    const HeldTemporary held(path);
     const CString& temporary = held.Path();
     if (const Status written = write(temporary); !written)
         return Failure{written.Reason().replace(temporary, path)};
@@ -260,7 +256,7 @@ Status ReplaceFolderWith(const CString& path, const std::function<Status(const C
 {
     const CString folder = QDir::cleanPath(path);
     RemoveLeftOversOnce(QFileInfo(folder).path());
-    const Temporary held(folder);
+    const HeldTemporary held(folder);
     const CString& temporary = held.Path();
     if (!CreateDirectory(temporary))
         return CannotWrite(folder);
@@ -321,12 +317,20 @@ Status DeleteToRecycle(const CString& path)
     return MoveToTrash(path);
 }
 
+HeldTemporary::HeldTemporary(const CString& target) : m_path(Temporaries::Instance().Add(target)) {}
+
+HeldTemporary::~HeldTemporary()
+{
+    RemoveEntry(QFileInfo(m_path));
+    Temporaries::Instance().Remove(m_path);
+}
+
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
 {
     for (const QFileInfo& entry : ListEverything(folder)) {
         if (const QRegularExpressionMatch name = kTemporaryName.match(entry.fileName()); name.hasMatch()) {
             if (!HasWriter(name))
-                RemoveEntry(entry);
+                RemoveLeftOver(entry);
         } else if (depth == Depth::Recursive && entry.isDir() && !entry.isSymLink()) {
             RemoveLeftOverTemporaries(entry.filePath(), depth);
         }
@@ -356,7 +360,7 @@ Status CheckReplaceable(const CString& path)
 {
     if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
         return CannotWrite(path);
-    const Temporary held(path);
+    const HeldTemporary held(path);
     const CString& probe = held.Path();
     if (QFile file(probe); !file.open(QIODevice::WriteOnly))
         return CannotWrite(path);

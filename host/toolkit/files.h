@@ -45,8 +45,24 @@ Status DeleteToRecycle(const CString& path);
 enum class Depth { Children, Recursive };
 
 /// Removes what replacements left beside their targets when their process was killed. A replacement's temporary is
-/// hidden, and no listing here gives it.
+/// hidden, and no listing here gives it. A folder left over goes to the trash instead: it may hold the files that an
+/// unpack had set aside.
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth);
+
+/// A hidden path beside `target`, named as a replacement's temporary, so that no listing gives it and no sweep of
+/// left-overs takes it while it lives. Whatever is at the path when it goes is removed.
+class HeldTemporary
+{
+public:
+    explicit HeldTemporary(const CString& target);
+    ~HeldTemporary();
+    Q_DISABLE_COPY_MOVE(HeldTemporary)
+
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
 
 /// Full paths in name order. `Children` gives files and folders; `Recursive` gives the files at any depth and does
 /// not follow links to folders. The pattern ("*.gim") ignores case.

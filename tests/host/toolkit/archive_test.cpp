@@ -1,8 +1,14 @@
 #include "host/toolkit/archive.h"
 
+#include "host/toolkit/paths.h"
 #include "tests/support/testing.h"
 
+#include <QDir>
 #include <QProcess>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace toolkit;
 using testing::ElementsAre;
@@ -114,8 +120,37 @@ TEST(Archive, AFailureHalfWayIsTakenBack)
     const CString folder = NewTestFolder();
     WriteTestFile(folder + "a", "old");
     EXPECT_FALSE(UnpackEntries({{"a", "new"}, {"b/c", "new"}, {"a/under-a-file", "new"}}, folder));
-    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(folder + "a"));
+    // Hidden entries too, which listings leave out: the unpack's staging must be gone.
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ElementsAre("a"));
     EXPECT_EQ(ReadTestFile(folder + "a"), "old");
+}
+
+// A killed unpack leaves set aside the files that it had replaced. No listing may take them for files of the folder,
+// and the next sweep sends them to the trash, where the unpack's end would have put them.
+TEST(Archive, WhatAKilledUnpackSetAsideIsListedNowhereAndReachesTheTrash)
+{
+    const CString folder = NewTestFolder();
+    WriteTestFile(folder + "图/a.gim", "old");
+    const pid_t unpacking = fork();
+    if (unpacking == 0) {
+        // Writing past this limit ends the process half-way through its last entry, as a kill would.
+        const rlimit noCore{0, 0};
+        const rlimit fileSize{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::ignore = UnpackEntries({{"图/a.gim", "new"}, {"large.bin", QByteArray(2 << 20, 'x')}}, folder);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(unpacking, &status, 0), unpacking);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the unpack ended by itself";
+
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive, "*.gim"), ElementsAre(folder + "图/a.gim"));
+    RemoveLeftOverTemporaries(folder, Depth::Recursive);
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                ElementsAre("large.bin", "图"));
+    EXPECT_EQ(ReadTestFile(folder + "图/a.gim"), "new");
+    EXPECT_THAT(TrashedNames(), testing::Contains(GetFileLogicName(folder)));
 }
 
 TEST(Archive, ZippingAFolderLeavesOutTheArchiveItself)
