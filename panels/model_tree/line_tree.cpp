@@ -36,7 +36,8 @@ HangPoints ReadHangPoints(const CGimTowerPackage& group)
     return hangPoints;
 }
 
-CString StringDisplayName(const CGimTowerSubDevice& string, const HangPoints& hangPoints)
+/// The hang point and the type: "A1_FXBW-220".
+CString GetStringDisplayName(const CGimTowerSubDevice& string, const HangPoints& hangPoints)
 {
     const FamNode* family = string.GetObjectModelPointer().GetFamNode();
     if (!family)
@@ -59,13 +60,10 @@ void AddTowerGroup(KNode& sectionNode, const CGimTowerPackage& group)
     KNode& node = AddElementNode(sectionNode, group, u"杆塔组"_s + number);
     if (const CGimTowerSubDevice tower = group.GetTower())
         AddElementNode(node, tower, number);
-    // Read once for all its strings; a string that another group hangs first is named by that one.
+    // Each string is an element of its own group alone, whose keys are read once for all of its strings.
     const HangPoints hangPoints = ReadHangPoints(group);
-    for (const CGimTowerSubDevice& string : group.GetStrings()) {
-        const bool isGroupFirst = string.GetParentByIndex(0) == group;
-        AddElementNode(node, string,
-                       isGroupFirst ? StringDisplayName(string, hangPoints) : GetStringDisplayName(string));
-    }
+    for (const CGimTowerSubDevice& string : group.GetStrings())
+        AddElementNode(node, string, GetStringDisplayName(string, hangPoints));
     for (const CGimTowerSubDevice& foundation : group.GetBases())
         AddElementNode(node, foundation, foundation.GetFamValue(kModelNumber));
     for (const CGimTowerSubDevice& other : group.GetSubDevices())
@@ -151,11 +149,6 @@ CString GetTowerRange(const CGimBase& lineOrSection)
         return {};
     const CString first = GetTowerNumber(groups.front());
     return groups.size() == 1 ? first : first + u'~' + GetTowerNumber(groups.back());
-}
-
-CString GetStringDisplayName(const CGimTowerSubDevice& string)
-{
-    return StringDisplayName(string, ReadHangPoints(CGimTowerPackage(string.GetParentByIndex(0))));
 }
 
 CString GetCrossKindName(const CGimCrossSubDevice& crossed)

@@ -15,7 +15,5 @@ CString GetTowerNumber(const CGimTowerPackage& group);
 /// "N1~N25" for a line or a strain section; the one number for a single tower, and empty without any.
 CString GetTowerRange(const CGimBase& lineOrSection);
 
-/// The hang point and the type: "A1_FXBW-220".
-CString GetStringDisplayName(const CGimTowerSubDevice& string);
 /// "高速公路", "河流"…; empty for an object without a model.
 CString GetCrossKindName(const CGimCrossSubDevice& crossed);
