@@ -116,22 +116,28 @@ Status CScoreCard::Save() const
     return root.SaveToLargeXmdx(GetScoreFile());
 }
 
-Status CScoreCard::FindTable(const CString& templateName, const CString& stageName) const
+toolkit::Result<const KNode*> CScoreCard::FindItems(const CString& templateName, const CString& stageName) const
 {
     if (GetTemplateNames().isEmpty())
         return Failure{u"评分模板库中没有评分模板。"_s};
-    if (!FindTemplateItems(templateName, m_kind, GetStageCode(stageName)))
-        return Failure{u"评分模板“%1”中没有%2%3阶段的评分表。"_s.arg(templateName, GetProjectTypeName(), stageName)};
-    return {};
+    if (const KNode* items = FindTemplateItems(templateName, m_kind, GetStageCode(stageName)))
+        return items;
+    return Failure{u"评分模板“%1”中没有%2%3阶段的评分表。"_s.arg(templateName, GetProjectTypeName(), stageName)};
+}
+
+Status CScoreCard::FindTable(const CString& templateName, const CString& stageName) const
+{
+    return FindItems(templateName, stageName);
 }
 
 Status CScoreCard::TakeTable(const CString& templateName, const CString& stageName)
 {
-    if (Status found = FindTable(templateName, stageName); !found)
-        return found;
+    const toolkit::Result<const KNode*> items = FindItems(templateName, stageName);
+    if (!items)
+        return items;
     m_info->SetData(info_key::kTemplate, templateName);
     m_info->SetData(info_key::kStage, stageName);
-    m_table = BuildTable(*DeepCopyWithSubRoots(*FindTemplateItems(templateName, m_kind, GetStageCode(stageName))));
+    m_table = BuildTable(*DeepCopyWithSubRoots(**items));
     return {};
 }
 

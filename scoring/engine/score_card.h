@@ -35,6 +35,8 @@ public:
     CString GetScoreRulesPdf() const;
 
 private:
+    /// The unscored items of the template's table for the stage, or why there are none.
+    toolkit::Result<const KNode*> FindItems(const CString& templateName, const CString& stageName) const;
     void LoadInfoTemplate();
     void FillProjectInfo();
     CString GetScoreFile() const;
