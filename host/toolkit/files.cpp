@@ -194,6 +194,14 @@ void RemoveLeftOver(const QFileInfo& entry)
     QDir().rmdir(entry.filePath());
 }
 
+// A file can take the place only of a file, in a folder that is there.
+Status MakeRoomFor(const CString& path)
+{
+    if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
+        return CannotWrite(path);
+    return {};
+}
+
 // A folder into which many files are written is searched only before the first.
 void RemoveLeftOversOnce(const CString& folder)
 {
@@ -216,8 +224,8 @@ Result<QByteArray> ReadFile(const CString& path)
 
 Status ReplaceFileWith(const CString& path, const std::function<Status(const CString&)>& write, OldFile oldFile)
 {
-    if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
-        return CannotWrite(path);
+    if (Status room = MakeRoomFor(path); !room)
+        return room;
 
     RemoveLeftOversOnce(QFileInfo(path).path());
     const HeldTemporary held(path);
@@ -358,8 +366,8 @@ void RemoveFromTrash(const CString& pathInTrash)
 
 Status CheckReplaceable(const CString& path)
 {
-    if (QFileInfo(path).isDir() || !CreateDirectory(QFileInfo(path).path()))
-        return CannotWrite(path);
+    if (Status room = MakeRoomFor(path); !room)
+        return room;
     const HeldTemporary held(path);
     const CString& probe = held.Path();
     if (QFile file(probe); !file.open(QIODevice::WriteOnly))
