@@ -36,6 +36,16 @@ const KNode* FindTemplateItems(const CString& templateName, GimRootType kind, Sc
     return nullptr;
 }
 
+/// A line names its stage in the family of its project, a substation in that of its station; naming none is
+/// naming the first stage.
+CString ReadDesignStage(const CGimRoot& root)
+{
+    const CString key = u"设计阶段"_s;
+    const CString stage = root.GetRootType() == GimRootType::Substation ? root.GetBDStation().GetFamValue(key)
+                                                                        : root.GetProject().GetFamValue(key);
+    return stage == u"施工图" || stage == u"竣工图" ? stage_name::kConstruction : stage_name::kPreliminary;
+}
+
 std::unique_ptr<KNode> BuildTable(const KNode& flattened)
 {
     auto table = std::make_unique<CLevelNode>(flattened);
@@ -78,9 +88,7 @@ void CScoreCard::FillProjectInfo()
             if (row->GetText(row_key::kFieldName) == u"组织单位")
                 m_info->SetData(info_key::kDesigner, row->GetText(row_key::kFieldText));
 
-    const CString stationStage = m_item.GetGimRoot().GetBDStation().GetFamValue(u"设计阶段"_s);
-    const bool isConstruction = stationStage == u"施工图" || stationStage == u"竣工图";
-    m_info->SetData(info_key::kStage, isConstruction ? stage_name::kConstruction : stage_name::kPreliminary);
+    m_info->SetData(info_key::kStage, ReadDesignStage(m_item.GetGimRoot()));
     m_info->SetData(info_key::kTemplate, GetTemplateNames().value(0));
 }
 

@@ -52,7 +52,7 @@ protected:
     void OpenSmallExample()
     {
         InstallSmallTemplate();
-        folder = app.OpenProject(MakeSampleLine());
+        folder = app.OpenProject(AtStage(MakeSampleLine(), "初步设计"));
         Results results;
         for (int row = 0; row < 3; ++row)
             results.Add(300, {}, 2400);
@@ -189,7 +189,7 @@ TEST_F(ScoreDialog, LosesNoScoreUnasked)
 TEST_F(ScoreDialog, OpensWithAnEmptyTemplateLibrary)
 {
     ASSERT_TRUE(QFile::remove(Store().GetFolder(ScoreLibrary::Templates) + "三维智能评分模板.xml"));
-    folder = app.OpenProject(MakeSampleLine());
+    folder = app.OpenProject(AtStage(MakeSampleLine(), "初步设计"));
     OpenDialog();
     EXPECT_THAT(Scores(), IsEmpty());
     EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容2")[2], "");
@@ -210,6 +210,11 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     folder = app.OpenProject(MakeSampleLine({Defects::Some}));
     OpenDialog();
     EXPECT_EQ(ColumnTexts(List("projectInfo"), "内容1")[2], MakeSampleLine().Header().organisation);
+    // Its project's family says 施工图.
+    EXPECT_THAT(ColumnTexts(List("projectInfo"), "内容2"), ElementsAre("工程", "施工图设计", "三维智能评分模板", "59"));
+    EXPECT_EQ(ScoreOf("杆塔属性"), "9.0");
+    app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
+    EditCell(List("projectInfo"), 1, "内容2", "初步设计");
     EXPECT_EQ(ScoreOf("杆塔属性"), "7.0");
     EXPECT_EQ(ScoreOf("杆塔基础"), "7.5");
     EXPECT_EQ(ScoreOf("GIM文件质量"), "0.0");
@@ -234,13 +239,10 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     EXPECT_TRUE(Eventually([&] { return screen.contains(dialog->frameGeometry()); }));
     SaveScreenshot(*dialog, "score_line_wires");
 
-    app.ExpectQuestion("切换工程设计阶段数据将被刷新", Answer::Yes);
-    EditCell(List("projectInfo"), 1, "内容2", "施工图设计");
-    EXPECT_EQ(ScoreOf("杆塔属性"), "9.0");
     emit Find<QLabel>(*dialog, "scoreRules").linkActivated({});
     Press(*dialog, "viewSheet");
     ASSERT_EQ(app.OpenedDocuments().size(), 2);
-    EXPECT_TRUE(app.OpenedDocuments()[0].endsWith("线路工程三维施工图设计评分细则.pdf"));
+    EXPECT_TRUE(app.OpenedDocuments()[0].endsWith("线路工程三维初步设计评分细则.pdf"));
     EXPECT_EQ(app.OpenedDocuments()[1], SheetPath());
 }
 

@@ -5,6 +5,7 @@
 #include "check_engine/data_check_operate.h"
 #include "host/toolkit/paths.h"
 #include "scoring/engine/finding_index.h"
+#include "scoring/engine/score_card.h"
 #include "scoring/engine/score_rules.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
@@ -215,6 +216,20 @@ TEST(ScoreRules, HaveNoDataWithoutAFullAndValidVerdict)
     IGim& misplaced = OpenAndLoad(stationInLineProject);
     CDataCheckManage::GetInstance().SetResults(&misplaced, Results().RemoveAllNode());
     EXPECT_EQ(CollectEvidence(misplaced).results, nullptr);
+}
+
+TEST(ScoreCard, OpensAtTheStageThatTheProjectOrItsStationNames)
+{
+    const std::tuple<GimRootType, const char*, const char*> cases[] = {
+        {GimRootType::Line, "施工图", "施工图设计"},       {GimRootType::Line, "竣工图", "施工图设计"},
+        {GimRootType::Line, "可研", "初步设计"},           {GimRootType::Line, nullptr, "初步设计"},
+        {GimRootType::Substation, "竣工图", "施工图设计"}, {GimRootType::Substation, "初步设计", "初步设计"},
+        {GimRootType::Substation, nullptr, "初步设计"}};
+    for (const auto& [kind, stage, expected] : cases) {
+        const CPackageBuilder sample = kind == GimRootType::Line ? MakeSampleLine() : MakeSampleSubstation();
+        EXPECT_EQ(CScoreCard(OpenAndLoad(AtStage(sample, stage)), kind).GetDesignStage(), expected)
+            << int(kind) << ' ' << (stage ? stage : "none");
+    }
 }
 
 TEST(ShippedTemplates, AddUpTo100AndTakeNothingFromACleanSample)

@@ -4,6 +4,7 @@
 #include "check_engine/result_rows.h"
 #include "scoring/library/intell_score_lib_store.h"
 #include "scoring/score_keys.h"
+#include "tests/support/packages/package_builder.h"
 #include "tests/support/testing.h"
 
 using testing::ElementsAre;
@@ -52,4 +53,15 @@ inline QStringList TextsOf(const KNode& parent, const QStringList& keys)
 inline QStringList CatalogNames(ScoreLibrary kind)
 {
     return TextsOf(Store().GetRoot(kind), {"CataLog"});
+}
+
+/// The package with another design stage in the family of its project or station, or with none when `stage` is null.
+inline test_support::CPackageBuilder AtStage(test_support::CPackageBuilder package, const char* stage)
+{
+    for (auto& [path, text] : package.Entries())
+        if (stage)
+            text.replace("设计阶段=施工图", QByteArray("设计阶段=") + stage);
+        else
+            text.replace("设计阶段=", "设计说明=");
+    return package;
 }
