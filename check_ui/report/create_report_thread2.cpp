@@ -19,7 +19,7 @@ void WriteStandards(CDocument& document, GimRootType projectType)
     document.AddParagraph(u"1.《QGDW 11809—2018输变电工程三维设计模型交互规范》"_s);
     document.AddParagraph(projectType == GimRootType::Line
                               ? u"2.《QGDW 11810.2—2018输变电工程三维设计建模规范 第2部分：架空输电线路》"_s
-                              : u"2.《QGDW 11810.2—2018输变电工程三维设计建模规范 第1部分：变电站》"_s);
+                              : u"2.《QGDW 11810.1—2018输变电工程三维设计建模规范 第1部分：变电站》"_s);
 }
 
 void WriteStatistics(CDocument& document, GimRootType projectType, const CReportResults& results)

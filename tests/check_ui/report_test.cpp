@@ -71,7 +71,7 @@ TEST_F(Report, CountsKindsAndFindingsOfASubstation)
     AddRow(Module(DeviceAttributes), {{kMissing, "未;检"}, {kErrorType, kErrorNotChecked}});
 
     RunCommand(kDone);
-    const QStringList expected{"2.《QGDW 11810.2—2018输变电工程三维设计建模规范 第1部分：变电站》",
+    const QStringList expected{"2.《QGDW 11810.1—2018输变电工程三维设计建模规范 第1部分：变电站》",
                                "(1)文件头信息：共1项",
                                "(2)模型合规性：共2类问题，总计13项",
                                "(4)模型配色：共2种模型配色错误，总计3项，其中：不符合规范2项，未进行检测1项",
