@@ -10,19 +10,39 @@
 
 namespace {
 
+/// The program's options. They are read twice: for help before anything needs a display, and then for the start.
+struct StartOptions
+{
+    StartOptions()
+    {
+        parser.addHelpOption();
+        parser.addOptions({home, samples});
+    }
+
+    QCommandLineOption home{u"home"_s, u"存放配置、资源库和用户工程的文件夹"_s, u"DIR"_s,
+                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/brindlex"_s};
+    QCommandLineOption samples{u"samples"_s, u"该文件夹是新的时，放入示例工程和示例模型"_s};
+    QCommandLineParser parser;
+};
+
+/// The windows' application ends the program where there is no display, so help is given before it exists.
+void PrintHelpIfAsked(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    StartOptions options;
+    // Other faults of the arguments, and the options of the windows, wait for the start.
+    std::ignore = options.parser.parse(QCoreApplication::arguments());
+    if (options.parser.isSet(u"help"_s) || options.parser.isSet(u"help-all"_s))
+        options.parser.showHelp();
+}
+
 toolkit::Status PrepareFromArguments()
 {
-    const CString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QCommandLineOption home(u"home"_s, u"存放配置、资源库和用户工程的文件夹"_s, u"DIR"_s,
-                                  dataHome + u"/brindlex"_s);
-    const QCommandLineOption samples(u"samples"_s, u"该文件夹是新的时，放入示例工程和示例模型"_s);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOptions({home, samples});
-    parser.process(*qApp);
+    StartOptions options;
+    options.parser.process(*qApp);
 
-    const CString startPath = parser.value(home);
-    const bool getsSamples = parser.isSet(samples) && QDir(startPath).isEmpty();
+    const CString startPath = options.parser.value(options.home);
+    const bool getsSamples = options.parser.isSet(options.samples) && QDir(startPath).isEmpty();
     const toolkit::Status prepared = CApplication::Prepare(startPath);
     return prepared && getsSamples ? toolkit::FillStartPath(toolkit::ShippedSamplesPath(), startPath) : prepared;
 }
@@ -39,6 +59,7 @@ toolkit::Status Start(CApplication& application)
 
 int main(int argc, char** argv)
 {
+    PrintHelpIfAsked(argc, argv);
     const QApplication qt(argc, argv);
     CApplication application;
     return ReportFailure(Start(application)) ? QApplication::exec() : EXIT_FAILURE;

@@ -52,6 +52,21 @@ TEST(Entry, TheRealProgramLoadsTheRealLibraryAndShowsItsFrame)
     program.waitForFinished();
 }
 
+TEST(Entry, TheRealProgramGivesHelpWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(BesideTests("AppStarter"), {"--help"});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+    const CString help = program.readAllStandardOutput();
+    EXPECT_TRUE(help.contains("--home <DIR>") && help.contains("--samples")) << help;
+}
+
 TEST(CommandListeners, AreNotifiedInOrderAndMayRemoveThemselves)
 {
     auto* manager = GetObjectFactory().Find<ICommandListenerManager>("CommandListenerManager");
