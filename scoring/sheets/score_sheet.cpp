@@ -97,7 +97,7 @@ private:
         if (node.GetTag() == score_tag::kNote)
             return WriteNote(row, node);
 
-        m_sheet.Write(row, PointsColumn, node.GetData(item_key::kPoints).GetStringValue(2), kCentre);
+        m_sheet.WriteShownNumber(row, PointsColumn, node.GetData(item_key::kPoints).GetStringValue(2), kCentre);
         m_sheet.Write(row, CriterionColumn, node.GetText(item_key::kCriterion), kCentre);
         m_sheet.Write(row, ScoreColumn, score, kCentre);
         m_sheet.Write(row, ReasonColumn, BuildDeductionText(node), kCentre);

@@ -13,12 +13,16 @@ std::vector<EarthworkExportColumn> MakeExportColumns(const std::vector<Earthwork
                                                      const CString& depthUnit)
 {
     using enum office::CellFormat::Align;
-    std::vector<EarthworkExportColumn> columns{
-        {kModel, u"基础型号"_s, Left},         {kSoil, u"土质类型"_s, Centre},
-        {kSlope, u"放坡系数"_s, Right},        {kWorkingFace, u"工作面(mm)"_s, Right},
-        {kExcavation, u"开挖方式"_s, Centre},  {kDepth, u"开挖深度(%1)"_s.arg(depthUnit), Right},
-        {kVolume, u"单基工程量(m³)"_s, Right}, {kCount, u"数量"_s, Right},
-        {kTotal, u"总工程量(m³)"_s, Right}};
+    using enum EarthworkExportColumn::Kind;
+    std::vector<EarthworkExportColumn> columns{{kModel, u"基础型号"_s, Left},
+                                               {kSoil, u"土质类型"_s, Centre},
+                                               {kSlope, u"放坡系数"_s, Right, Number},
+                                               {kWorkingFace, u"工作面(mm)"_s, Right, Number},
+                                               {kExcavation, u"开挖方式"_s, Centre},
+                                               {kDepth, u"开挖深度(%1)"_s.arg(depthUnit), Right, Number},
+                                               {kVolume, u"单基工程量(m³)"_s, Right, Number},
+                                               {kCount, u"数量"_s, Right, Number},
+                                               {kTotal, u"总工程量(m³)"_s, Right, Number}};
     columns.insert(columns.begin() + 1, own.begin(), own.end());
     return columns;
 }
@@ -38,8 +42,13 @@ toolkit::Status WriteEarthworkSheet(const CString& path, const KNode& root,
     for (const EarthworkExportColumn& column : columns) {
         sheet.SetColumnWidth(++place, kTextWidth);
         sheet.Write(0, place, column.header, {});
-        for (int line = 1; line <= lines; ++line)
-            sheet.Write(line, place, summary[line - 1]->GetText(column.key), {.align = column.align});
+        for (int line = 1; line <= lines; ++line) {
+            const CString text = summary[line - 1]->GetText(column.key);
+            if (column.kind == EarthworkExportColumn::Kind::Number)
+                sheet.WriteShownNumber(line, place, text, {.align = column.align});
+            else
+                sheet.Write(line, place, text, {.align = column.align});
+        }
     }
     return sheet.Save(path);
 }

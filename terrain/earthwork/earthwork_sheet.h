@@ -6,9 +6,13 @@
 
 struct EarthworkExportColumn
 {
+    enum class Kind { Text, Number };
+
     CString key;
     CString header;
     office::CellFormat::Align align;
+    /// A number column writes a value that is not a number as a text.
+    Kind kind = Kind::Text;
 };
 
 /// The columns that follow the serial number. `own` are those that only one kind of foundation has.

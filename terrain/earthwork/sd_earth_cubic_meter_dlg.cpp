@@ -61,6 +61,8 @@ void CSdEarthCubicMeterDlg::UpdateComputedDepth(KNode& row) const
 std::vector<EarthworkExportColumn> CSdEarthCubicMeterDlg::GetExportColumns() const
 {
     using enum office::CellFormat::Align;
-    return MakeExportColumns(
-        {{kConcrete, u"混凝土体积(m³)"_s, Centre}, {kWallConcrete, u"护壁混凝土体积(m³)"_s, Centre}}, u"mm"_s);
+    using enum EarthworkExportColumn::Kind;
+    return MakeExportColumns({{kConcrete, u"混凝土体积(m³)"_s, Centre, Number},
+                              {kWallConcrete, u"护壁混凝土体积(m³)"_s, Centre, Number}},
+                             u"mm"_s);
 }

@@ -119,6 +119,7 @@ TEST_F(ScoreDialog, DeductsTakesScoresByHandAndExportsThem)
                             "设计单位自评分,,19,,,", "序号,评价项目,分值,评分标准,得分,扣分原因", ",组,25,,19,",
                             ",A,10,,5.5,CHECKMODEL", ",B,10,,8.5,CHECKARRTI", ",C,5,,5,已核对",
                             ",附注,不计分,,三维设计成效：,", ""));
+    EXPECT_THAT(CellsByLibreOffice(SheetPath()).split(u'\n'), testing::Contains(R"(,"A",10,,5.5,"CHECKMODEL")"));
 
     ASSERT_TRUE(QFile::remove(SheetPath()) && QDir().mkdir(SheetPath()));
     app.ExpectMessage("模型三维设计评分表.xlsx已打开！请关闭后重试！");

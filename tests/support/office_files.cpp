@@ -20,6 +20,11 @@ CString TextByLibreOffice(const CString& path)
     return toolkit::DecodeText(ReadTestFile(ConvertedByLibreOffice(path, format)));
 }
 
+CString CellsByLibreOffice(const CString& path)
+{
+    return toolkit::DecodeText(ReadTestFile(ConvertedByLibreOffice(path, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"_s)));
+}
+
 QStringList ParagraphTexts(const CString& path)
 {
     const auto paragraphs = DOCXLIB::ReadParagraphs(path);

@@ -67,7 +67,7 @@ protected:
     {
         app.ExpectMessage("相应的结果请在评审记录的附件中查看!");
         Press(Dialog(), "export");
-        return TextByLibreOffice(folder + "评审记录/附件/工程基础土方量.xlsx").trimmed().split('\n');
+        return CellsByLibreOffice(folder + "评审记录/附件/工程基础土方量.xlsx").trimmed().split('\n');
     }
 };
 
@@ -84,9 +84,9 @@ TEST_F(Earthwork, EqualLineFoundationsMergeAndPicksAreSummedInTheWorkbook)
     QTest::mouseClick(&View(), Qt::RightButton);
     EXPECT_THAT(Rows({kCount}), ElementsAre("3", "1"));
     EXPECT_THAT(Export(folder),
-                ElementsAre("序号,基础型号,混凝土体积(m³),护壁混凝土体积(m³),土质类型,放坡系数,工作面(mm),"
-                            "开挖方式,开挖深度(mm),单基工程量(m³),数量,总工程量(m³)",
-                            "1,J1,8,,普土,0,150,挖基坑,2451,12.966,4,51.864"));
+                ElementsAre(R"x("序号","基础型号","混凝土体积(m³)","护壁混凝土体积(m³)","土质类型","放坡系数",)x"
+                            R"x("工作面(mm)","开挖方式","开挖深度(mm)","单基工程量(m³)","数量","总工程量(m³)")x",
+                            R"(1,"J1",8,,"普土",0,150,"挖基坑",2451,12.966,4,51.864)"));
 
     Press(Dialog(), "statistics");
     ClickCell(List(), 0, "序号");
@@ -150,7 +150,7 @@ TEST_F(Earthwork, SubstationFoundationsAreFoundByNameMeasuredAndEdited)
     }
     EditCell(List(), 0, kSlope, " 0.503");
     EditCell(List(), 0, kCount, "2");
-    EXPECT_THAT(Export(folder), ElementsAre(testing::_, "1,设备基础,普土,0.5,150,挖基坑,2,22.447,2,44.894"));
+    EXPECT_THAT(Export(folder), ElementsAre(testing::_, R"(1,"设备基础","普土",0.5,150,"挖基坑",2,22.447,2,44.894)"));
 
     const int withoutPits = NodesInView();
     Press(Dialog(), "statistics");

@@ -4,6 +4,7 @@
 #include "host/toolkit/paths.h"
 #include "host/toolkit/xml_document.h"
 
+#include <QRegularExpression>
 #include <xlsxwriter.h>
 
 namespace office {
@@ -80,7 +81,8 @@ private:
 
     lxw_format* GetFormat(const CellFormat& wanted)
     {
-        lxw_format*& format = m_formats[{wanted.align, wanted.bold, wanted.fontName, wanted.fontSize}];
+        lxw_format*& format =
+            m_formats[{wanted.align, wanted.bold, wanted.fontName, wanted.fontSize, wanted.numberFormat}];
         if (format)
             return format;
         format = workbook_add_format(m_book);
@@ -92,6 +94,8 @@ private:
         format_set_font_size(format, wanted.fontSize);
         if (wanted.bold)
             format_set_bold(format);
+        if (!wanted.numberFormat.isEmpty())
+            format_set_num_format(format, qUtf8Printable(wanted.numberFormat));
         return format;
     }
 
@@ -103,13 +107,25 @@ private:
 
     lxw_workbook* m_book;
     lxw_worksheet* m_sheet = nullptr;
-    std::map<std::tuple<CellFormat::Align, bool, CString, int>, lxw_format*> m_formats;
+    std::map<std::tuple<CellFormat::Align, bool, CString, int, CString>, lxw_format*> m_formats;
     lxw_error m_error = LXW_NO_ERROR;
 };
 
 void CXlsxSheet::Write(int row, int column, Value value, const CellFormat& format)
 {
     m_cells.insert_or_assign({row, column}, Cell{std::move(value), format});
+}
+
+void CXlsxSheet::WriteShownNumber(int row, int column, const CString& text, CellFormat format)
+{
+    // Leading zeros, signs and exponents would not show again as they were written.
+    static const QRegularExpression decimal(u"^-?(0|[1-9][0-9]*)(\\.([0-9]+))?$"_s);
+    const QRegularExpressionMatch match = decimal.match(text);
+    if (!match.hasMatch())
+        return Write(row, column, text, format);
+    const qsizetype decimals = match.capturedLength(3);
+    format.numberFormat = decimals > 0 ? u"0."_s + CString(decimals, u'0') : u"0"_s;
+    Write(row, column, text.toDouble(), format);
 }
 
 double CXlsxSheet::GetWidth() const

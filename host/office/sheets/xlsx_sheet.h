@@ -18,6 +18,7 @@ struct CellFormat
     bool bold = false;
     CString fontName = u"宋体"_s;
     int fontSize = 11; ///< in points
+    CString numberFormat; ///< how a number shows, as "0.00"; empty for the general form
 };
 
 class CXlsxSheet
@@ -40,6 +41,8 @@ public:
 
     /// Replaces what the cell held.
     void Write(int row, int column, Value value, const CellFormat& format);
+    /// A decimal text becomes a number that shows the same digits; any other text stays a text.
+    void WriteShownNumber(int row, int column, const CString& text, CellFormat format);
     /// Joins cells of one row; the first of them is shown.
     void Merge(int row, int firstColumn, int lastColumn) { m_merges.push_back({row, firstColumn, lastColumn}); }
 

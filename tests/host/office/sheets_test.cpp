@@ -40,6 +40,18 @@ TEST(XlsxSheet, HoldsTextsNumbersAndFormulasWithTheirResults)
     EXPECT_EQ(ReadTestFile(path), before);
 }
 
+TEST(XlsxSheet, WritesDecimalTextsAsNumbersThatShowTheSameDigits)
+{
+    const QStringList texts{"12.966", "1500", "0.50", "-2", "007", "1e3", "+1", "1.", "", "普土"};
+    CXlsxSheet sheet("表");
+    for (int column = 0; column < texts.size(); ++column)
+        sheet.WriteShownNumber(0, column, texts[column], {.align = CellFormat::Align::Right});
+    const CString path = NewTestFolder() + "表.xlsx";
+    ASSERT_TRUE(Succeeds(sheet.Save(path)));
+    EXPECT_EQ(CellsByLibreOffice(path), R"(12.966,1500,0.50,-2,"007","1e3","+1","1.",,"普土")"
+                                        "\n");
+}
+
 TEST(XlsxSheet, PrintsAWideSheetAcrossThePage)
 {
     const struct
