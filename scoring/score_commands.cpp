@@ -7,6 +7,7 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/views/tools/sel_tool_manager.h"
+#include "plugin/review_outputs.h"
 #include "plugin/solution_getters.h"
 #include "scoring/assist/assist_score_dlg.h"
 #include "scoring/assist/line_select_dlg.h"
@@ -14,7 +15,6 @@
 #include "scoring/library/intell_review_lib_dlg.h"
 #include "scoring/library/intell_score_lib_store.h"
 #include "scoring/sheets/quality_score_sheet.h"
-#include "scoring/window_support.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void CQualityScoreCmd::Execute()
     if (!ReportFailure(sheet.Export()))
         return;
     CallService(&IUpdateFileManager::RefreshFileManager);
-    OpenOrTell(sheet.GetPath());
+    PreviewDocument(sheet.GetPath(), review_output::kSheetNotOpened);
 }
 
 void CIntellReviewLibCmd::Execute()

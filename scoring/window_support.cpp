@@ -11,9 +11,3 @@ void LoadListLayouts(const CString& layoutFileName, std::initializer_list<ListSe
         if (!ReportFailure(list->LoadConfig(layoutFileName, section)))
             return;
 }
-
-void OpenOrTell(const CString& path)
-{
-    if (!OpenDocument(path))
-        ShowMessage(u"无法打开“%1”！"_s.arg(path));
-}

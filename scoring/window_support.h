@@ -11,6 +11,3 @@ struct ListSection
 
 /// With a file that is missing or damaged the lists stay without columns.
 void LoadListLayouts(const CString& layoutFileName, std::initializer_list<ListSection> lists);
-
-/// Opens a document with the desktop's program for it.
-void OpenOrTell(const CString& path);

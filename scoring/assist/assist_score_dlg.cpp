@@ -63,7 +63,7 @@ QBoxLayout* CAssistScoreDlg::CreateButtonRow()
 {
     auto* link = new QLabel(u"<a href='#'>三维评分细则</a>"_s);
     link->setObjectName("scoreRules");
-    connect(link, &QLabel::linkActivated, this, [this] { OpenOrTell(m_card.GetScoreRulesPdf()); });
+    connect(link, &QLabel::linkActivated, this, [this] { PreviewDocument(m_card.GetScoreRulesPdf(), u"无法打开评分细则："_s); });
 
     auto* row = new QHBoxLayout;
     row->addWidget(link);
@@ -200,7 +200,7 @@ bool CAssistScoreDlg::WriteScoreSheet()
 void CAssistScoreDlg::OnViewScoreSheet()
 {
     if (WriteScoreSheet())
-        OpenOrTell(GetScoreSheetPath(m_item));
+        PreviewDocument(GetScoreSheetPath(m_item), review_output::kSheetNotOpened);
 }
 
 void CAssistScoreDlg::OnExportScoreSheet()

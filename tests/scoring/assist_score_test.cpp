@@ -261,6 +261,10 @@ TEST_F(ScoreDialog, ScoresTheSampleSubstation)
     EXPECT_EQ(sheet[0], "变电站工程三维设计评分表（施工图设计）,,,,,");
     EXPECT_EQ(sheet[6], "设计单位自评分,," + Total() + ",,,");
     EXPECT_THAT(sheet.filter(",5,导体及绝缘子模型文件缺失；导体及绝缘子属性不完整"), testing::SizeIs(1));
+
+    const ModalAnswers::NoProgramToOpen none(app);
+    app.ExpectMessage("评分表已保存，但无法打开：\n" + SheetPath());
+    Press(*dialog, "viewSheet");
 }
 
 } // namespace

@@ -115,6 +115,22 @@ void ModalAnswers::WaitUntilAnswered()
     EXPECT_TRUE(Eventually([this] { return m_expected.empty(); }));
 }
 
+ModalAnswers::NoProgramToOpen::NoProgramToOpen(ModalAnswers& answers)
+    : m_answers(answers), m_path(qgetenv("PATH"))
+{
+    QDesktopServices::unsetUrlHandler("file");
+    // The desktop's opener, and the browsers that stand in for it, are looked for on the path at each opening.
+    qputenv("PATH", NewTestFolder().toLocal8Bit());
+    for (const char* name : {"BROWSER", "DEFAULT_BROWSER"})
+        EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
+}
+
+ModalAnswers::NoProgramToOpen::~NoProgramToOpen()
+{
+    qputenv("PATH", m_path);
+    QDesktopServices::setUrlHandler("file", &m_answers, "OpenUrl");
+}
+
 void ModalAnswers::OpenUrl(const QUrl& url)
 {
     m_openedDocuments.append(url.toLocalFile());

@@ -44,6 +44,18 @@ public:
     /// The files that the program asked the desktop to open.
     const QStringList& OpenedDocuments() const { return m_openedDocuments; }
 
+    /// While it lives, the desktop has no program to open a file with, as where no opener is installed.
+    class NoProgramToOpen
+    {
+    public:
+        explicit NoProgramToOpen(ModalAnswers& answers);
+        ~NoProgramToOpen();
+
+    private:
+        ModalAnswers& m_answers;
+        QByteArray m_path;
+    };
+
 private:
     Q_OBJECT
     Q_SLOT void OpenUrl(const QUrl& url);

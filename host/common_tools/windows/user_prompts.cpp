@@ -216,8 +216,8 @@ bool OpenDocument(const CString& path)
     return CTextViewer::Shows(path) ? CTextViewer::Open(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void PreviewDocument(const CString& path)
+void PreviewDocument(const CString& path, const CString& failure)
 {
     if (!OpenDocument(path))
-        ShowMessage(u"未安装软件，请先安装软件再预览！"_s);
+        ShowMessage(failure + u'\n' + QFileInfo(path).absoluteFilePath());
 }

@@ -41,5 +41,5 @@ std::optional<CString> PickFileOrFolder(const FilePrompt& prompt);
 /// Opens a document or folder with the desktop's program for it, never through a shell. The text entries of a GIM
 /// package open in a viewer of our own. False when the file is missing or nothing can open it.
 bool OpenDocument(const CString& path);
-/// The same, but tells the user when there is no program for it.
-void PreviewDocument(const CString& path);
+/// The same, but where nothing opens it, shows the text with the file's full path under it.
+void PreviewDocument(const CString& path, const CString& failure = u"未安装软件，请先安装软件再预览！"_s);

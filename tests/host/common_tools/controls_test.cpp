@@ -335,6 +335,17 @@ TEST(Prompts, SavingAsksAboutTheNameWithItsExtension)
     }
 }
 
+TEST(Prompts, SayWhereTheDocumentIsThatNoProgramOpens)
+{
+    const CString path = WriteTestFile(NewTestFolder() + "规范 1.docx", "");
+    ModalAnswers user;
+    const ModalAnswers::NoProgramToOpen none(user);
+    user.ExpectMessage("未安装软件，请先安装软件再预览！\n" + path);
+    PreviewDocument(path);
+    user.ExpectMessage("无法打开：\n" + path);
+    PreviewDocument(path, "无法打开：");
+}
+
 TEST(Prompts, PackageEntriesOpenInOurViewerAndDocumentsOnTheDesktop)
 {
     const CString folder = NewTestFolder();
