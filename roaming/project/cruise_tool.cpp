@@ -9,6 +9,8 @@ using osgEarth::GeoPoint;
 
 namespace {
 
+const CString kPickPrompt = u"请选择拾取对象"_s;
+
 constexpr RoamingStyle kProjectRoaming{
     .range = 500, .pausesAtAvatarHeight = false, .stopKeepsCameraAngles = true, .lineStipple = 0x0FFF};
 
@@ -28,7 +30,7 @@ std::optional<GeoPoint> GetRoutePoint(const CGimBase& element, const osg::Vec3d&
 void CCruiseTool::SetPickMode(bool on)
 {
     m_pickMode = on;
-    COperatorManager::GetInst().ShowPrompt(on ? u"请选择拾取对象"_s : u"就绪"_s);
+    COperatorManager::GetInst().ShowPrompt(on ? kPickPrompt : u"就绪"_s);
     COperatorManager::GetInst().SetCurCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
     if (on)
         m_viewPort.setFocus();
@@ -63,7 +65,8 @@ void CCruiseTool::_PreExitTool()
     emit Ended();
 }
 
-// The first element under the cursor decides: a click on a wire in front of a tower is used up and adds nothing.
+// The first element under the cursor decides: a click on a wire in front of a tower is used up and adds nothing. As
+// that happens often when the whole line is in view, the status line says so.
 void CCruiseTool::_OnDataButton(const ButtonEvent& event)
 {
     const CSolution* solution = GetCurSolution();
@@ -72,13 +75,14 @@ void CCruiseTool::_OnDataButton(const ButtonEvent& event)
         return;
     SelectionSetManager::GetManager().EmptyAll(model);
     const auto located = LocateFirst(*model, event);
-    if (!located)
-        return;
-    if (const auto point =
-            GetRoutePoint(CGimBase(solution->FindElement(located->element.GetNode())), located->hitPoint)) {
-        SelectionSetManager::GetManager().AddElement(*model, located->element);
-        AddPoint(*point);
-    }
+    const std::optional<GeoPoint> point =
+        located ? GetRoutePoint(CGimBase(solution->FindElement(located->element.GetNode())), located->hitPoint)
+                : std::nullopt;
+    if (!point)
+        return COperatorManager::GetInst().ShowPrompt(u"未拾取到杆塔或设备，请放大视图后直接点击杆塔或设备"_s);
+    COperatorManager::GetInst().ShowPrompt(kPickPrompt);
+    SelectionSetManager::GetManager().AddElement(*model, located->element);
+    AddPoint(*point);
 }
 
 void CCruiseTool::AddPoint(const GeoPoint& point)

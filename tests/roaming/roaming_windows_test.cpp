@@ -411,9 +411,11 @@ TEST_F(Roaming, AClickOnAWireInFrontOfATowerAddsNoPoint)
     CGISCommonTool::LocateViewPoint(place.vec3d(), heading, pitch, 40);
     QTest::mouseClick(&View(), Qt::LeftButton);
     EXPECT_THAT(PickedPoints(), testing::IsEmpty());
+    EXPECT_EQ(app.Frame().GetPrompt(), "未拾取到杆塔或设备，请放大视图后直接点击杆塔或设备");
 
     ClickOnTower(3);
     EXPECT_EQ(PickedPoints(), Route{Tower(3)});
+    EXPECT_EQ(app.Frame().GetPrompt(), "请选择拾取对象");
 }
 
 TEST_F(Roaming, FliesThroughASubstationUntilAnotherToolTakesOver)
