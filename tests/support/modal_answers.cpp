@@ -3,7 +3,6 @@
 #include "tests/support/testing.h"
 #include "tests/support/user_input.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -42,13 +41,13 @@ void Dismiss(QWidget& window)
 
 ModalAnswers::ModalAnswers()
 {
-    QDesktopServices::setUrlHandler("file", this, "OpenUrl");
+    StandInForTheDesktop();
     Poll();
 }
 
 ModalAnswers::~ModalAnswers()
 {
-    QDesktopServices::unsetUrlHandler("file");
+    SetDocumentOpener({});
     for (const Expectation& expectation : m_expected)
         ADD_FAILURE() << "never appeared: " << expectation.description;
 }
@@ -118,7 +117,7 @@ void ModalAnswers::WaitUntilAnswered()
 ModalAnswers::NoProgramToOpen::NoProgramToOpen(ModalAnswers& answers)
     : m_answers(answers), m_path(qgetenv("PATH"))
 {
-    QDesktopServices::unsetUrlHandler("file");
+    SetDocumentOpener({});
     // The desktop's opener, and the browsers that stand in for it, are looked for on the path at each opening.
     qputenv("PATH", NewTestFolder().toLocal8Bit());
     for (const char* name : {"BROWSER", "DEFAULT_BROWSER"})
@@ -128,12 +127,15 @@ ModalAnswers::NoProgramToOpen::NoProgramToOpen(ModalAnswers& answers)
 ModalAnswers::NoProgramToOpen::~NoProgramToOpen()
 {
     qputenv("PATH", m_path);
-    QDesktopServices::setUrlHandler("file", &m_answers, "OpenUrl");
+    m_answers.StandInForTheDesktop();
 }
 
-void ModalAnswers::OpenUrl(const QUrl& url)
+void ModalAnswers::StandInForTheDesktop()
 {
-    m_openedDocuments.append(url.toLocalFile());
+    SetDocumentOpener([this](const CString& path) {
+        m_openedDocuments.append(path);
+        return true;
+    });
 }
 
 // The next poll is set first, and is a timer of its own, because answering may open further modal windows.

@@ -44,7 +44,7 @@ public:
     /// The files that the program asked the desktop to open.
     const QStringList& OpenedDocuments() const { return m_openedDocuments; }
 
-    /// While it lives, the desktop has no program to open a file with, as where no opener is installed.
+    /// While it lives, documents go to the desktop's own opener, found on the path, and there is none.
     class NoProgramToOpen
     {
     public:
@@ -58,7 +58,7 @@ public:
 
 private:
     Q_OBJECT
-    Q_SLOT void OpenUrl(const QUrl& url);
+    void StandInForTheDesktop();
 
     struct Expectation
     {

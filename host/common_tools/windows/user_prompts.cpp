@@ -10,6 +10,8 @@
 #include <QFileSystemModel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -209,11 +211,41 @@ std::optional<CString> PickFileOrFolder(const FilePrompt& prompt)
     return FileOrFolderPicker(prompt).PickOne();
 }
 
+namespace {
+
+std::function<bool(const CString&)>& DocumentOpener()
+{
+    static std::function<bool(const CString&)> opener;
+    return opener;
+}
+
+// The desktop's opener starts for any file and, where no program is registered for the file's type, fails where
+// nobody sees it. Where it cannot be asked, the opening itself tells whether there is an opener at all.
+bool DesktopHasProgramFor(const CString& path)
+{
+    QProcess query;
+    query.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, QMimeDatabase().mimeTypeForFile(path).name()});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool OpenDocument(const CString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    return CTextViewer::Shows(path) ? CTextViewer::Open(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (CTextViewer::Shows(path))
+        return CTextViewer::Open(path);
+    if (DocumentOpener())
+        return DocumentOpener()(path);
+    return DesktopHasProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetDocumentOpener(std::function<bool(const CString&)> opener)
+{
+    DocumentOpener() = std::move(opener);
 }
 
 void PreviewDocument(const CString& path, const CString& failure)

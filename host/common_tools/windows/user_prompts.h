@@ -3,6 +3,7 @@
 
 #include "host/toolkit/result.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -39,7 +40,11 @@ std::optional<CString> PickFileToSave(const FilePrompt& prompt);
 std::optional<CString> PickFileOrFolder(const FilePrompt& prompt);
 
 /// Opens a document or folder with the desktop's program for it, never through a shell. The text entries of a GIM
-/// package open in a viewer of our own. False when the file is missing or nothing can open it.
+/// package open in a viewer of our own. False when the file is missing, or when the desktop has no opener or none
+/// registered for the file's type.
 bool OpenDocument(const CString& path);
 /// The same, but where nothing opens it, shows the text with the file's full path under it.
 void PreviewDocument(const CString& path, const CString& failure = u"未安装软件，请先安装软件再预览！"_s);
+/// While one is set, the documents that would go to the desktop's programs go to it instead; an empty one gives them
+/// back to the desktop. Tests stand in for the desktop with it.
+void SetDocumentOpener(std::function<bool(const CString& path)> opener);

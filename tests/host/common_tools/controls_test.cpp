@@ -346,6 +346,34 @@ TEST(Prompts, SayWhereTheDocumentIsThatNoProgramOpens)
     PreviewDocument(path, "无法打开：");
 }
 
+// The desktop's opener is there, and starts for any file; whether it finds a program is known only from its registry.
+TEST(Prompts, ADocumentOpensOnlyWhereTheDesktopRegistersAProgramForItsType)
+{
+    const CString path = WriteTestFile(NewTestFolder() + "规范 1.docx", "");
+    const CString desktop = NewTestFolder();
+    const CString opened = desktop + "opened";
+    ModalAnswers user;
+    const ModalAnswers::NoProgramToOpen none(user);
+    qputenv("PATH", desktop.toLocal8Bit());
+    const auto writeProgram = [&](const CString& name, const QByteArray& body) {
+        QFile::setPermissions(WriteTestFile(desktop + name, "#!/bin/sh\n" + body), QFile::ReadOwner | QFile::ExeOwner);
+    };
+    writeProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.toLocal8Bit() + "'\n");
+
+    writeProgram("xdg-mime", "[ \"$3\" = application/vnd.openxmlformats-officedocument.wordprocessingml.document ]\n");
+    user.ExpectMessage("未安装软件，请先安装软件再预览！\n" + path);
+    PreviewDocument(path);
+    user.WaitUntilAnswered();
+    EXPECT_FALSE(QFile::exists(opened));
+
+    writeProgram("xdg-mime", "echo writer.desktop\n");
+    EXPECT_TRUE(OpenDocument(path));
+    EXPECT_TRUE(Eventually([&] {
+        QFile file(opened);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == QUrl::fromLocalFile(path).toEncoded();
+    }));
+}
+
 TEST(Prompts, PackageEntriesOpenInOurViewerAndDocumentsOnTheDesktop)
 {
     const CString folder = NewTestFolder();
