@@ -52,6 +52,7 @@ const struct
      {"刷新评分", QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel}},
     {"得分不能超过该项分值，请重新输入!", kNotice},
     {"是否清空库导入？", kYesNo},
+    {"导入重名文件，请修改模板库名称后重新导入！", kNotice},
     {"请确认是否删除该项记录及子记录", kYesNo},
     {"模板库已修改，是否保存？", kYesNoCancel},
     {"规则库已修改，是否保存？", kYesNoCancel},
