@@ -43,7 +43,7 @@ bool EnsureChecked(const IGim& item)
 void EnsureTemplatesLoaded()
 {
     if (GetTemplateNames().isEmpty())
-        ReportFailure(CIntellScoreLibStore::Instance().Reload(ScoreLibrary::Templates));
+        ReportFailure(CIntellScoreLibStore::Instance().Reload(ScoreLibrary::Templates), MessageIcon::Information);
 }
 
 } // namespace

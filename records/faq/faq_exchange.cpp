@@ -30,21 +30,28 @@ toolkit::Result<QByteArray> ReadLibraryEntry(const CString& archivePath)
 }
 
 // Its entries will be picked into question records, whose headings must read back.
-toolkit::Status CheckScores(const FAQCategory& category)
+toolkit::Status CheckScores(const FAQCategory& category, const CString& refusal)
 {
     for (const FAQEntity& entry : category.GetEntries())
         if (const toolkit::Status fits = CheckDeduction(entry.score); !fits)
-            return toolkit::Failure{u"未能导入：常见问题“%1”的%2"_s.arg(entry.title, fits.Reason())};
+            return toolkit::Failure{u"%1：常见问题“%2”的%3"_s.arg(refusal, entry.title, fits.Reason())};
     for (const FAQCategory* subCategory : category.GetSubCategories())
-        if (toolkit::Status fits = CheckScores(*subCategory); !fits)
+        if (toolkit::Status fits = CheckScores(*subCategory, refusal); !fits)
             return fits;
     return {};
 }
 
 } // namespace
 
+toolkit::Status CheckExportable(const FAQCategory& category)
+{
+    return CheckScores(category, u"未能导出"_s);
+}
+
 toolkit::Status ExportFAQCategory(const FAQCategory& category, const CString& archivePath)
 {
+    if (toolkit::Status exportable = CheckExportable(category); !exportable)
+        return exportable;
     toolkit::CXmlDocument document;
     SaveFAQCategory(category, u"false"_s, *document.GetRoot());
     const auto archive = toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, {{u"FAQ.xml"_s, document.ToBytes()}});
@@ -65,7 +72,7 @@ toolkit::Result<FAQCategory*> ImportFAQCategory(const CString& archivePath, FAQC
         return kEmpty;
 
     FAQCategory* category = root.GetSubCategories().front();
-    if (const toolkit::Status fits = CheckScores(*category); !fits)
+    if (const toolkit::Status fits = CheckScores(*category, u"未能导入"_s); !fits)
         return fits.Error();
     category->SetData(faq_key::kTitle, MakeUniqueTitle(parent, category->GetTitle()));
     parent.InsertNode(category->RemoveFromParent());

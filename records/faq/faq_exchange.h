@@ -5,6 +5,8 @@
 
 inline const CString kFAQArchiveExtension = u".Cjwtk"_s;
 
+/// Refuses a category that holds a deduction that an import would refuse, naming its entry.
+toolkit::Status CheckExportable(const FAQCategory& category);
 /// The category arrives editable.
 toolkit::Status ExportFAQCategory(const FAQCategory& category, const CString& archivePath);
 

@@ -290,7 +290,7 @@ void CFAQLibraryDlg::ImportCategory()
 void CFAQLibraryDlg::ExportCategory()
 {
     const FAQCategory* selected = m_categories->GetSelectedCategory();
-    if (!selected)
+    if (!selected || !ReportFailure(CheckExportable(*selected), MessageIcon::Information))
         return;
     const std::optional<CString> path = PickFileToSave(
         {u"另存为"_s, u"Cjwtk文件 (*.Cjwtk)"_s, u"常见问题库"_s + kFAQArchiveExtension, kFAQArchiveExtension});

@@ -45,5 +45,5 @@ bool CSaveFAQDlg::MayStoreInto(const FAQCategory& category) const
         return false;
     }
     const bool isDuplicate = std::ranges::any_of(category.GetEntries(), std::bind_front(&FAQEntity::Matches, m_entity));
-    return !isDuplicate || AskOkCancel(u"常见问题已存在，是否继续保存？"_s);
+    return !isDuplicate || AskOkCancel(u"常见问题已存在，是否继续保存？"_s, kPromptCaption, MessageIcon::Warning);
 }

@@ -88,7 +88,7 @@ CQuestionChangeDlg::~CQuestionChangeDlg()
 
 void CQuestionChangeDlg::accept()
 {
-    if (m_state == State::Idle && CheckTitles() && (!IsModified() || SaveRecords()))
+    if (m_state == State::Idle && (!IsModified() || (CheckTitles() && SaveRecords())))
         Finish(Accepted);
 }
 

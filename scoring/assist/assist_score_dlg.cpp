@@ -111,7 +111,8 @@ bool CAssistScoreDlg::SwitchTable(const CString& templateName, const CString& st
         ShowMessage(found.Reason() + u"\n当前评分表保持不变。"_s);
         return false;
     }
-    if (asks && AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption) != Answer::Yes)
+    if (asks && AskYesNoCancel(u"切换工程设计阶段数据将被刷新，是否切换？"_s, kLeaveCaption, MessageIcon::Question) !=
+                    Answer::Yes)
         return false;
     TakeTable(templateName, stageName);
     return true;
@@ -160,7 +161,8 @@ bool CAssistScoreDlg::OnScoreEdited(const CellEdit& edit)
     if (edit.newText.trimmed() == edit.oldText)
         return false;
     KNode& item = *static_cast<CScoreDataSource&>(edit.row).GetCurNode();
-    if (edit.cell.key == item_key::kScore && !ReportFailure(SetScoreByHand(item, edit.newText)))
+    if (edit.cell.key == item_key::kScore &&
+        !ReportFailure(SetScoreByHand(item, edit.newText), MessageIcon::Information))
         return false;
     OnChanged();
     return true;
@@ -180,8 +182,8 @@ void CAssistScoreDlg::OnScoreCellClick(const CString& columnKey)
 void CAssistScoreDlg::OnRefreshScore()
 {
     EndEdits();
-    if (!m_card.GetTable() ||
-        !AskOkCancel(u"即将刷新全部三维评分数据，该操作不可撤销，请确认是否继续？"_s, u"刷新评分"_s))
+    if (!m_card.GetTable() || !AskOkCancel(u"即将刷新全部三维评分数据，该操作不可撤销，请确认是否继续？"_s,
+                                           u"刷新评分"_s, MessageIcon::Question))
         return;
     m_scorer.AutoScoreTree(*m_card.GetTable());
     ShowScoreTable();
@@ -221,7 +223,8 @@ void CAssistScoreDlg::accept()
 void CAssistScoreDlg::reject()
 {
     EndEdits();
-    const Answer answer = m_modified ? AskYesNoCancel(u"评分数据有修改，是否保存？"_s, kLeaveCaption) : Answer::No;
+    const Answer answer =
+        m_modified ? AskYesNoCancel(u"评分数据有修改，是否保存？"_s, kLeaveCaption, MessageIcon::Question) : Answer::No;
     if (answer == Answer::Yes)
         accept();
     else if (answer == Answer::No)

@@ -15,6 +15,9 @@ using Catalogs = std::vector<std::unique_ptr<KNode>>;
 const CString kXml = u".xml"_s;
 const CString kDuplicateName = u"导入重名文件，请修改模板库名称后重新导入！"_s;
 constexpr qint64 kLargestArchive = 256 << 20;
+// A catalogue's file takes ".xml", and a file in its way is set aside under its name and ".GUID.bak"; a name of the
+// file system has at most 255 bytes.
+constexpr qsizetype kLongestName = 255 - 4 - 41;
 
 CString GetStandardFile(ScoreLibrary kind)
 {
@@ -26,13 +29,26 @@ bool IsStandard(const KNode* catalog)
     return catalog->GetData(library_key::kIsStandard).ToBool();
 }
 
-/// The first of the numbered names that nobody has taken.
-CString FreeName(const CString& name, int number, const QStringList& taken)
+bool IsTooLong(const CString& name)
+{
+    return name.toUtf8().size() > kLongestName;
+}
+
+bool CanNameFile(const CString& name)
+{
+    return IsPlainName(name) && !IsTooLong(name);
+}
+
+/// The first of the numbered names that nobody has taken. The name gives way at its end to the number.
+CString FreeName(CString name, int number, const QStringList& taken)
 {
     CString free;
-    do
-        free = u"%1（%2）"_s.arg(name).arg(number++);
-    while (taken.contains(free));
+    do {
+        const CString suffix = u"（%1）"_s.arg(number++);
+        while (!name.isEmpty() && IsTooLong(name + suffix))
+            name.chop(name.back().isLowSurrogate() ? 2 : 1);
+        free = name + suffix;
+    } while (taken.contains(free));
     return free;
 }
 
@@ -44,7 +60,7 @@ void NameCatalogs(KNode& root, const CString& name, QStringList& taken)
     int position = 0;
     for (KNode* catalog : root.GetNodeList()) {
         CString own = position == 0 ? name : catalog->GetText(library_key::kCatalog);
-        if (position > 0 && (!IsPlainName(own) || taken.contains(own)))
+        if (position > 0 && (!CanNameFile(own) || taken.contains(own)))
             own = FreeName(name, position + 1, taken);
         catalog->SetData(library_key::kCatalog, own);
         taken.append(own);
@@ -118,6 +134,14 @@ ArchiveEntry ToFile(ScoreLibrary kind, const std::vector<const KNode*>& nodes, c
 Status RequirePlainName(const CString& name)
 {
     return IsPlainName(name) ? Status() : Failure{u"“%1”不能用作模板库名称！"_s.arg(name)};
+}
+
+/// A name that comes from outside must leave room to set a file in its way aside.
+Status RequireCatalogName(const CString& name)
+{
+    if (IsTooLong(name))
+        return Failure{u"模板库名称“%1”过长，请改用较短的名称！"_s.arg(name)};
+    return RequirePlainName(name);
 }
 
 /// A file that is in the way could not be loaded, and may still be mended by hand.
@@ -260,7 +284,7 @@ Status CIntellScoreLibStore::ImportArchive(const CString& path, ScoreLibrary kin
 Status CIntellScoreLibStore::MakeRoomForTemplates(const QStringList& names, const std::function<bool()>& mayClear)
 {
     for (const CString& name : names)
-        if (Status plain = RequirePlainName(name); !plain)
+        if (Status plain = RequireCatalogName(name); !plain)
             return plain;
     // The standard template's name is its file's, even while that file is missing.
     if (names.contains(GetFileBaseName(GetStandardFile(Templates))))
@@ -285,7 +309,7 @@ Status CIntellScoreLibStore::MakeRoomForTemplates(const QStringList& names, cons
 Status CIntellScoreLibStore::ExportArchive(const CString& path, ScoreLibrary kind, const KNode& node)
 {
     const CString name = GetFileBaseName(path);
-    if (Status plain = RequirePlainName(name); !plain)
+    if (Status plain = RequireCatalogName(name); !plain)
         return plain;
     const Result<QByteArray> archive = WriteArchive(ArchiveFormat::Zip, {ToFile(kind, {&node}, name)});
     const Status written = archive ? ReplaceFile(path, *archive) : archive.Error();

@@ -26,7 +26,7 @@ QAction* CLibraryPage::AddButton(Tool tool, const CString& objectName, const CSt
 
 bool CLibraryPage::Save()
 {
-    m_modified = !ReportFailure(CIntellScoreLibStore::Instance().SaveFolder(m_kind));
+    m_modified = !ReportFailure(CIntellScoreLibStore::Instance().SaveFolder(m_kind), MessageIcon::Information);
     return !m_modified;
 }
 
@@ -35,14 +35,15 @@ void CLibraryPage::Reload()
     const toolkit::Status loaded = CIntellScoreLibStore::Instance().Reload(m_kind);
     m_modified = false;
     RefreshTree();
-    ReportFailure(loaded);
+    ReportFailure(loaded, MessageIcon::Information);
 }
 
 void CLibraryPage::Import()
 {
     const auto path = PickFileToOpen({u"打开"_s, u"所有文件 (*%1)"_s.arg(CIntellScoreLibStore::GetExtension(m_kind))});
     const auto mayClear = [] { return AskYesNo(u"是否清空库导入？"_s); };
-    if (!path || !ReportFailure(CIntellScoreLibStore::Instance().ImportArchive(*path, m_kind, mayClear)))
+    if (!path || !ReportFailure(CIntellScoreLibStore::Instance().ImportArchive(*path, m_kind, mayClear),
+                                MessageIcon::Information))
         return;
     SetModified();
     RefreshTree();
@@ -54,7 +55,7 @@ void CLibraryPage::Export(const KNode& node)
     const CString extension = CIntellScoreLibStore::GetExtension(m_kind);
     const auto path =
         PickFileToSave({u"另存为"_s, u"%1文件 (*%2)"_s.arg(extension.mid(1), extension), name + extension, extension});
-    if (path && ReportFailure(CIntellScoreLibStore::ExportArchive(*path, m_kind, node)))
+    if (path && ReportFailure(CIntellScoreLibStore::ExportArchive(*path, m_kind, node), MessageIcon::Information))
         ShowMessage(name + u"导出成功！"_s);
 }
 

@@ -1,4 +1,5 @@
 #include "host/toolkit/archive.h"
+#include "records/faq/faq_exchange.h"
 #include "records/faq/faq_library_dlg.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/testing.h"
@@ -129,6 +130,21 @@ TEST_F(FAQPage, ExportsAndImportsACategory)
         Press(page, "importCategory");
     }
     EXPECT_THAT(ColumnTexts(tree, "标题"), ElementsAre("A", "A（1）", "A（2）"));
+}
+
+// A library written by hand may hold a deduction that no import takes; an export refuses it before asking for a file.
+TEST_F(FAQPage, AnExportRefusesWhatAnImportWould)
+{
+    Load(R"x(<x><x Type="1" Title="A"><x Type="1" Title="B"><x Title="按处" Score="1(每处)"/></x></x></x>)x");
+    Select("A");
+    user.ExpectMessage("未能导出：常见问题“按处”的扣分值“1(每处)”不能含有");
+    Press(page, "exportCategory");
+
+    CFAQLibrary library;
+    ASSERT_TRUE(Succeeds(library.Load()));
+    const CString archive = NewTestFolder() + "库.Cjwtk";
+    EXPECT_FALSE(ExportFAQCategory(*library.GetRoot().GetSubCategories().front(), archive));
+    EXPECT_FALSE(QFileInfo::exists(archive));
 }
 
 TEST_F(FAQPage, SavingKeepsWhatWasStoredMeanwhile)

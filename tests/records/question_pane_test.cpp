@@ -4,7 +4,9 @@
 #include "host/toolkit/archive.h"
 #include "host/toolkit/path_config.h"
 #include "plugin/solution_getters.h"
+#include "records/document/file_save_thread.h"
 #include "records/document/question_document.h"
+#include "records/document/record_node.h"
 #include "records/faq/faq_library.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/office_files.h"
@@ -45,7 +47,8 @@ class QuestionPane : public testing::Test
 protected:
     QuestionPane()
     {
-        document = QuestionDocumentPath(AddLocalProject("项目", "甲站", GimRootType::Line));
+        projectFolder = AddLocalProject("项目", "甲站", GimRootType::Line);
+        document = QuestionDocumentPath(projectFolder);
         app.OpenEntry("甲站");
     }
 
@@ -89,6 +92,7 @@ protected:
     }
 
     AppDriver app;
+    CString projectFolder;
     CString document;
     QPointer<QWidget> pane;
     const CString templatePath = CPathConfig::GetSystemPath() + "文档模板/问题记录模板.docx";
@@ -240,6 +244,48 @@ TEST_F(QuestionPane, BlanksAreNoTitleAlsoInARecordThatIsNotShown)
     ASSERT_TRUE(Closes());
     EXPECT_THAT(ParagraphTexts(document),
                 ElementsAre("甲站工程评审问题记录", "甲(1, 一般问题)", "内容", "标题2(0.00, 一般问题)", ""));
+}
+
+// Only a word processor writes a record without a title. The user who changed nothing may leave either way; one who
+// changed something is stopped either way.
+TEST_F(QuestionPane, TitlesAreCheckedWhenTheUserChangedSomething)
+{
+    KNode root;
+    AppendNewRecord(root)->SetData(record_key::kTitle, "甲");
+    AppendNewRecord(root)->SetData(record_key::kTitle, "乙");
+    CFileSaveThread saver({root, projectFolder});
+    saver.run();
+    ASSERT_TRUE(Succeeds(saver.GetStatus()));
+    auto entries = *toolkit::ReadArchiveFile(document);
+    for (toolkit::ArchiveEntry& entry : entries)
+        if (entry.name == "word/document.xml")
+            entry.data.replace(">乙(", "> (");
+    const QByteArray written = *toolkit::WriteArchive(toolkit::ArchiveFormat::Zip, entries);
+    WriteTestFile(document, written);
+    ASSERT_THAT(ParagraphTexts(document), testing::Contains(" (0.00, 一般问题)"));
+
+    for (const bool byOk : {true, false}) {
+        Open();
+        ASSERT_EQ(List().GetTotalRowCount(), 2);
+        if (byOk)
+            Press(*pane, "ok");
+        else
+            pane->close();
+        ASSERT_TRUE(Closes()) << byOk;
+        EXPECT_EQ(ReadTestFile(document), written);
+    }
+
+    Open();
+    Press(*pane, "addRecord");
+    for (const bool byOk : {true, false}) {
+        app.ExpectMessage("不能有标题为空！");
+        if (byOk)
+            Press(*pane, "ok");
+        else
+            pane->close();
+        app.WaitUntilAnswered();
+        ASSERT_TRUE(pane && pane->isVisible()) << byOk;
+    }
 }
 
 TEST_F(QuestionPane, AHiddenPaneAsksBeforeTheProjectOrTheProgramCloses)

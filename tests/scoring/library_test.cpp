@@ -114,6 +114,33 @@ TEST(ScoreLibrary, SavingKeepsTheFilesThatDidNotLoad)
     EXPECT_THAT(FilesOf(Templates), ElementsAre(kStandard + ".xml", "损坏.xml"));
 }
 
+// A later catalogue is numbered after its file, without reading the file's name as a pattern, and never gets a name
+// that no file can bear: the next save would fail, and every one after it. Nor may an export give such a name.
+TEST(ScoreLibrary, NamesFromFilesAlwaysNameFilesAgain)
+{
+    const CString folder = Store().GetFolder(Templates);
+    const CString longName = CString(80, u'长');
+    WriteTestFile(folder + "a%1.xml", "<Document><Node/><Node/><Node/></Document>");
+    WriteTestFile(folder + longName + ".xml", "<Document><Node/><Node><Data key=\"CataLog\" value=\"" +
+                                                  CString(100, u'名').toUtf8() + "\"/></Node><Node/></Document>");
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    const QStringList names = CatalogNames(Templates);
+    ASSERT_EQ(names.size(), 7);
+    EXPECT_THAT(names.first(5), ElementsAre(kStandard, "a%1", "a%1（2）", "a%1（3）", longName));
+    for (const int later : {5, 6})
+        EXPECT_TRUE(names[later].startsWith(CString(60, u'长')) && names[later].endsWith(u"（%1）"_s.arg(later - 3)))
+            << names[later];
+
+    ASSERT_TRUE(Succeeds(Store().SaveFolder(Templates)));
+    ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
+    EXPECT_EQ(CatalogNames(Templates), names);
+
+    const CString archive = NewTestFolder() + CString(75, u'长') + ".qrtlznpf";
+    const toolkit::Status exported = Store().ExportArchive(archive, Templates, *Store().GetRoot(Templates).GetNode(1));
+    EXPECT_TRUE(!exported && exported.Reason().contains("过长")) << exported.Reason();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+}
+
 TEST(ScoreLibrary, ARefusedImportChangesNothing)
 {
     ASSERT_TRUE(Succeeds(Store().Reload(Templates)));
@@ -129,6 +156,7 @@ TEST(ScoreLibrary, ARefusedImportChangesNothing)
         {WriteZip("乙.qrtlznpf", {{"a.xml", sound}, {"b.xml", sound}}), "导入重名文件"},
         {WriteZip(kStandard + ".qrtlznpf", {{"a.xml", sound}}), "导入重名文件"},
         {WriteZip("...qrtlznpf", {{"a.xml", sound}}), "不能用作模板库名称"},
+        {WriteZip(CString(75, u'长') + ".qrtlznpf", {{"a.xml", sound}}), "过长"},
         {WriteZip("乙.qrtlznpf", {{"../a.xml", sound}}), ""},
         {WriteTestFile(NewTestFolder() + "乙.qrtlznpf", "PK\3\4 damaged"), ""},
     };

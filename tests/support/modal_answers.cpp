@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -19,6 +20,92 @@ void PressAnswer(QMessageBox& box, Answer answer)
         button = QMessageBox::No;
     ASSERT_TRUE(box.button(button)) << "no such answer to " << box.text();
     box.button(button)->click();
+}
+
+using BoxLook = ModalAnswers::BoxLook;
+
+const BoxLook kYesNo{"提示", QMessageBox::Information, QMessageBox::Yes | QMessageBox::No};
+const BoxLook kYesNoCancel{"提示", QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+const BoxLook kNotice{"提示", QMessageBox::Information, QMessageBox::Ok};
+
+// Every question that the program asks, and messages that look unlike a plain notice or once did, with the look that
+// they must have; "%1" stands for any text. A box that a test answers is held to the first row that it says.
+const struct
+{
+    const char* text;
+    BoxLook look;
+} kBoxLooks[] = {
+    // projects and the import of documents
+    {"是否删除选中的\"%1\"%1？", kYesNo},
+    {"已导入\"%1\"文件资料，是否替换该资料？", kYesNoCancel},
+    {"导入资料文件与工程重名，是否继续导入？", kYesNo},
+    {"已导入%1资料，且存在gim文件打开，是否继续导入？", kYesNo},
+    {"\"%1\"文件资料已打开，是否继续导入?", kYesNo},
+    {"压缩包中有%1个文件与已有资料重名，是否替换？", kYesNo},
+    // findings
+    {"gim文件解压可能耗时几分钟，是否继续查看？", kYesNo},
+    // scoring and the review libraries
+    {"评分数据有修改，是否保存？", {"退出", QMessageBox::Question, kYesNoCancel.buttons}},
+    {"切换工程设计阶段数据将被刷新，是否切换？", {"退出", QMessageBox::Question, kYesNoCancel.buttons}},
+    {"即将刷新全部三维评分数据，该操作不可撤销，请确认是否继续？",
+     {"刷新评分", QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel}},
+    {"得分不能超过该项分值，请重新输入!", kNotice},
+    {"是否清空库导入？", kYesNo},
+    {"导入重名文件，请修改模板库名称后重新导入！", kNotice},
+    {"请确认是否删除该项记录及子记录", kYesNo},
+    {"模板库已修改，是否保存？", kYesNoCancel},
+    {"规则库已修改，是否保存？", kYesNoCancel},
+    {"常见问题库已修改，是否保存？", kYesNoCancel},
+    // records and the FAQ library
+    {"是否删除这条记录？", kYesNo},
+    {"确定要删除这张图片吗？", kYesNo},
+    {"是否保存这条记录？", kYesNoCancel},
+    {"是否删除目录：%1？", kYesNo},
+    {"是否删除常见问题：%1？", kYesNo},
+    {"常见问题已存在，是否继续保存？", {"提示", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}},
+    {"标题不能为空！", {"输入提示", QMessageBox::Information, QMessageBox::Ok}},
+    {"不能有标题为空！", {"输入提示", QMessageBox::Information, QMessageBox::Ok}},
+    // terrain and roaming
+    {"当前地形已拟合,是否重新拟合？", kYesNo},
+    {"已存在地形数据,是否继续拟合？", kYesNo},
+    {"当前处于暂停状态,清除路线将停止当前飞行,是否继续清除?", kYesNo},
+    {"高度值必须在[0-10000]范围内", {"错误", QMessageBox::Information, QMessageBox::Ok}},
+    {"本工程中存在多个变电站GIM，请保留一个GIM，再使用该功能！", {"提示", QMessageBox::Warning, QMessageBox::Ok}},
+    // resource libraries
+    {"已有数据库数据，是否全部替换?", kYesNo},
+    {"是否替换现有的模型？", kYesNo},
+    {"是否清空该分类文件夹的模型？", kYesNo},
+    {"是否清空所有分类文件夹的模型记录?", kYesNo},
+    {"%1\n是否放弃对属性的修改？", kYesNo},
+    // file pickers, and a document's own delete, whose text is only a name after the words
+    {"“%1”已存在，是否替换？", kYesNo},
+    {"是否删除%1", kYesNo},
+};
+
+bool Says(const QMessageBox& box, const CString& text)
+{
+    QStringList pieces = text.split(u"%1"_s);
+    for (CString& piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const CString pattern = pieces.join(u".*"_s);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(box.text())
+        .hasMatch();
+}
+
+void ExpectLook(const QMessageBox& box, const BoxLook& look)
+{
+    EXPECT_EQ(box.windowTitle(), look.caption) << box.text();
+    EXPECT_EQ(box.icon(), look.icon) << box.text();
+    EXPECT_EQ(box.standardButtons(), look.buttons) << box.text();
+}
+
+void ExpectProgramLook(const QMessageBox& box)
+{
+    const auto row = std::ranges::find_if(kBoxLooks, [&](const auto& row) { return Says(box, row.text); });
+    if (row != std::end(kBoxLooks))
+        ExpectLook(box, row->look);
 }
 
 std::function<bool(QWidget&)> IsBoxSaying(const CString& text)
@@ -59,17 +146,19 @@ void ModalAnswers::ExpectDialog(const CString& objectName, std::function<void(QW
 
 void ModalAnswers::ExpectQuestion(const CString& text, Answer answer)
 {
-    m_expected.push_back({text, IsBoxSaying(text),
-                          [=](QWidget& box) { PressAnswer(static_cast<QMessageBox&>(box), answer); }});
+    const auto use = [=](QWidget& window) {
+        auto& box = static_cast<QMessageBox&>(window);
+        ExpectProgramLook(box);
+        PressAnswer(box, answer);
+    };
+    m_expected.push_back({text, IsBoxSaying(text), use});
 }
 
 void ModalAnswers::ExpectQuestion(const CString& text, Answer answer, const BoxLook& look)
 {
     const auto use = [=](QWidget& window) {
         auto& box = static_cast<QMessageBox&>(window);
-        EXPECT_EQ(box.windowTitle(), look.caption) << text;
-        EXPECT_EQ(box.icon(), look.icon) << text;
-        EXPECT_EQ(box.standardButtons(), look.buttons) << text;
+        ExpectLook(box, look);
         PressAnswer(box, answer);
     };
     m_expected.push_back({text, IsBoxSaying(text), use});

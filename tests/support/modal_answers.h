@@ -22,6 +22,8 @@ public:
     void ExpectDialog(const CString& objectName, std::function<void(QWidget& dialog)> use);
     /// A message box whose text contains `text`; it is answered with OK.
     void ExpectMessage(const CString& text) { ExpectQuestion(text, Answer::Yes); }
+    /// A box of the program must also have the caption, icon and buttons that its row in the table of boxes in
+    /// modal_answers.cpp gives it.
     void ExpectQuestion(const CString& text, Answer answer);
     /// The same, for a box that must also look like this.
     struct BoxLook

@@ -165,14 +165,14 @@ bool AskYesNo(const CString& text, const CString& caption, MessageIcon icon)
     return ShowBox(text, caption, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool AskOkCancel(const CString& text, const CString& caption)
+bool AskOkCancel(const CString& text, const CString& caption, MessageIcon icon)
 {
-    return ShowBox(text, caption, MessageIcon::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ShowBox(text, caption, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-Answer AskYesNoCancel(const CString& text, const CString& caption)
+Answer AskYesNoCancel(const CString& text, const CString& caption, MessageIcon icon)
 {
-    switch (ShowBox(text, caption, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (ShowBox(text, caption, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -16,12 +16,16 @@ enum class Answer { Yes, No, Cancel };
 /// The window that a modal window belongs to when its caller names none.
 QWidget* PromptOwner(QWidget* preferred = nullptr);
 
-// A box may be raised from any thread, which then waits for the answer. Texts are plain, never HTML.
+// A box may be raised from any thread, which then waits for the answer. Texts are plain, never HTML. Questions show
+// the information icon, as messages do, unless the caller names another.
 void ShowMessage(const CString& text, const CString& caption = kPromptCaption,
                  MessageIcon icon = MessageIcon::Information);
-bool AskYesNo(const CString& text, const CString& caption = kPromptCaption, MessageIcon icon = MessageIcon::Question);
-bool AskOkCancel(const CString& text, const CString& caption = kPromptCaption);
-Answer AskYesNoCancel(const CString& text, const CString& caption = kPromptCaption);
+bool AskYesNo(const CString& text, const CString& caption = kPromptCaption,
+              MessageIcon icon = MessageIcon::Information);
+bool AskOkCancel(const CString& text, const CString& caption = kPromptCaption,
+                 MessageIcon icon = MessageIcon::Information);
+Answer AskYesNoCancel(const CString& text, const CString& caption = kPromptCaption,
+                      MessageIcon icon = MessageIcon::Information);
 
 /// Shows the reason of a failure. Answers whether the operation succeeded.
 bool ReportFailure(const toolkit::Status& status, MessageIcon icon = MessageIcon::Warning);
