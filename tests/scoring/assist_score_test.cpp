@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 using namespace test_support;
 
@@ -242,6 +244,40 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     ASSERT_EQ(app.OpenedDocuments().size(), 2);
     EXPECT_TRUE(app.OpenedDocuments()[0].endsWith("线路工程三维施工图设计评分细则.pdf"));
     EXPECT_EQ(app.OpenedDocuments()[1], SheetPath());
+}
+
+// The first click selects a hand-scored item, which narrows the window; the list must not reflow or scroll under the
+// second click, and the editor that the double-click opens is that of the row that the first one selected.
+TEST_F(ScoreDialog, ADoubleClickOnAScrolledListScoresTheRowUnderThePointer)
+{
+    folder = app.OpenProject(MakeSampleLine());
+    OpenDialog();
+    CTreeListCtrl& scores = List("scores");
+    ASSERT_TRUE(List("statistics").isVisible());
+    scores.verticalScrollBar()->setValue(scores.verticalScrollBar()->maximum());
+    ASSERT_GT(scores.verticalScrollBar()->value(), 0);
+
+    const QStringList before = Scores();
+    const int row = RowOf(scores, "5.3");
+    const QModelIndex cell = scores.GetCellIndex(row, "得分");
+    const QRect place = scores.visualRect(cell);
+    ASSERT_TRUE(scores.viewport()->rect().contains(place));
+    QTest::mouseClick(scores.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::qWait(100);
+    EXPECT_FALSE(List("statistics").isVisible());
+    EXPECT_EQ(scores.visualRect(cell).topLeft(), place.topLeft());
+    SaveScreenshot(*dialog, "score_line_scrolled");
+
+    QTest::mouseDClick(scores.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseRelease(scores.viewport(), Qt::LeftButton, {}, place.center());
+    FinishEdit(scores, "6");
+    const QStringList after = Scores();
+    QList<int> changed;
+    for (int index = 0; index < after.size(); ++index)
+        if (after[index] != before[index])
+            changed.append(index);
+    EXPECT_THAT(changed, ElementsAre(RowOf(scores, "五"), row));
+    EXPECT_EQ(after[row], "6");
 }
 
 TEST_F(ScoreDialog, ScoresTheSampleSubstation)

@@ -128,5 +128,6 @@ private:
     CListDelegate* m_delegate;
     EditHandlers m_handlers;
     QPersistentModelIndex m_editedCell;
+    QPersistentModelIndex m_pressedRow; ///< that the last press selected
     QHash<const void*, bool> m_expansion; ///< of the rows that have been shown since SetDataSource
 };

@@ -30,6 +30,7 @@ bool DropsDown(CellEditor editor)
 
 void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
 {
+    m_pressedRow = QModelIndex();
     EndEdit();
     const QPersistentModelIndex cell = indexAt(event->pos());
     if (!cell.isValid())
@@ -41,6 +42,8 @@ void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
 
     QTreeView::mousePressEvent(event);
     const bool changed = SelectedRow() != before;
+    if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row)
+        m_pressedRow = row;
     if (onExpander && !changed)
         return;
 
@@ -58,11 +61,12 @@ void CTreeListCtrl::mouseMoveEvent(QMouseEvent* event)
         QTreeView::mouseMoveEvent(event);
 }
 
+// Where the list moved between the two clicks, the second one lands on another row: it only selects that row.
 void CTreeListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex cell = indexAt(event->pos());
     if (!cell.isValid() || event->button() != Qt::LeftButton || !visualRect(cell).contains(event->pos()) ||
-        IsClickTarget(cell, event->pos()))
+        IsClickTarget(cell, event->pos()) || cell.siblingAtColumn(0) != m_pressedRow)
         return mousePressEvent(event);
 
     const ListColumn& column = GetLayout().columns[cell.column()];

@@ -87,6 +87,21 @@ TEST_F(TreeList, EveryWayOfSelectingNotifies)
     EXPECT_FALSE(list.SetFocusItem(3));
 }
 
+// The rows moved between the two clicks: the second lands on a row that the first did not select.
+TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
+{
+    const QPoint point = list.visualRect(list.GetCellIndex(1, "名称")).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+    ASSERT_EQ(list.GetSelectedNode()->GetText("名称"), "甲1");
+    list.collapse(list.GetCellIndex(0, "名称"));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(list.GetSelectedNode()->GetText("名称"), "乙");
+    EXPECT_FALSE(list.indexWidget(list.GetCellIndex(1, "名称")));
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    EXPECT_TRUE(list.indexWidget(list.GetCellIndex(1, "名称")));
+}
+
 TEST_F(TreeList, UpdatingKeepsSelectionAndExpansionOverDeletedRows)
 {
     Add(*root.GetNode(1), "乙1");
