@@ -40,7 +40,11 @@ void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
     const CString columnKey = m_model->GetCell(cell).key;
     const QModelIndex before = SelectedRow();
 
+    // Qt would bring a half-shown row into view a moment after the click, under a pointer that may click again.
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     QTreeView::mousePressEvent(event);
+    setAutoScroll(autoScrolls);
     const bool changed = SelectedRow() != before;
     if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row)
         m_pressedRow = row;

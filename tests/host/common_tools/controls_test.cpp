@@ -102,6 +102,38 @@ TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
     EXPECT_TRUE(list.indexWidget(list.GetCellIndex(1, "名称")));
 }
 
+// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
+TEST_F(TreeList, AClickOnAHalfShownRowLeavesTheListWhereItIs)
+{
+    for (int row = 0; row < 20; ++row)
+        Add(root, CString::number(row));
+    list.UpdateList();
+    CPropList properties("properties");
+    CPropList::Rows rows;
+    for (int row = 0; row < 20; ++row)
+        rows.emplace_back(CString::number(row), CString());
+    properties.AddGroup("组", rows);
+    properties.show();
+
+    for (QTreeView* view : std::initializer_list<QTreeView*>{&list, &properties}) {
+        QModelIndex sixth = view->model()->index(0, 0);
+        for (int row = 0; row < 5; ++row)
+            sixth = view->indexBelow(sixth);
+        const QRect place = view->visualRect(sixth);
+        view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
+        const QPoint point(place.center().x(), view->viewport()->height() - 2);
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+            QTest::qWait(QApplication::doubleClickInterval() + 200);
+            EXPECT_EQ(view->currentIndex().siblingAtColumn(0), sixth) << view->objectName().toStdString() << click;
+            EXPECT_EQ(view->visualRect(sixth).top(), place.top()) << view->objectName().toStdString() << click;
+        }
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
+            << view->objectName().toStdString();
+    }
+}
+
 TEST_F(TreeList, UpdatingKeepsSelectionAndExpansionOverDeletedRows)
 {
     Add(*root.GetNode(1), "乙1");
