@@ -246,6 +246,40 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     EXPECT_EQ(app.OpenedDocuments()[1], SheetPath());
 }
 
+// Picking the rules of an item anew must not drop the score that the reviewer typed, unless the rules now give one.
+TEST_F(ScoreDialog, TheRulePickerChangesAScoreOnlyWithTheTicks)
+{
+    folder = app.OpenProject(MakeSampleLine());
+    OpenDialog();
+    SetScore("5.1", "7");
+    for (const CString& item : ColumnTexts(List("scores"), "序号"))
+        if (ScoreOf(item).isEmpty())
+            SetScore(item, "1");
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    OpenDialog();
+    const CString total = Total();
+
+    const auto pickRules = [&](bool toggles) {
+        app.ExpectDialog("ruleReset", [toggles](QWidget& picker) {
+            if (toggles)
+                ClickCell(Find<CTreeListCtrl>(picker, "rules"), 0, "选择");
+            Press(picker, "ok");
+        });
+        ClickCell(List("scores"), RowOf(List("scores"), "5.1"), "规则");
+    };
+    pickRules(false);
+    EXPECT_EQ(ScoreOf("5.1"), "7");
+    EXPECT_EQ(Total(), total);
+    dialog->close();
+    ASSERT_TRUE(IsClosed());
+
+    // Without its one rule, which lacked its data, the item has a score of its rules.
+    OpenDialog();
+    pickRules(true);
+    EXPECT_EQ(ScoreOf("5.1"), "8.0");
+}
+
 // The first click selects a hand-scored item, which narrows the window; the list must not reflow or scroll under the
 // second click, and the editor that the double-click opens is that of the row that the first one selected.
 TEST_F(ScoreDialog, ADoubleClickOnAScrolledListScoresTheRowUnderThePointer)
