@@ -6,6 +6,8 @@
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
+#include <QProcess>
+
 using enum ScoreLibrary;
 
 namespace {
@@ -202,6 +204,18 @@ protected:
     AppDriver app;
     QPointer<QWidget> window;
 };
+
+// A message box or a file dialog raises the main window; the window manager keeps the library window above it only
+// when the window names its owner.
+TEST_F(LibraryWindow, IsOwnedByTheMainWindow)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", CString::number(window->winId()), "WM_TRANSIENT_FOR"});
+    ASSERT_TRUE(xprop.waitForFinished());
+    const CString owner = CString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1).trimmed();
+    EXPECT_EQ(owner.toULongLong(nullptr, 16), app.Frame().winId()) << owner;
+    EXPECT_TRUE(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+}
 
 TEST_F(LibraryWindow, ExchangesTemplatesAndEntersRules)
 {
