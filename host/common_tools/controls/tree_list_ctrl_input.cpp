@@ -31,6 +31,7 @@ bool DropsDown(CellEditor editor)
 void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
 {
     m_pressedRow = QModelIndex();
+    m_pressedKey = nullptr;
     EndEdit();
     const QPersistentModelIndex cell = indexAt(event->pos());
     if (!cell.isValid())
@@ -46,8 +47,10 @@ void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
     setAutoScroll(autoScrolls);
     const bool changed = SelectedRow() != before;
-    if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row)
+    if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row) {
         m_pressedRow = row;
+        m_pressedKey = m_model->GetKey(row);
+    }
     if (onExpander && !changed)
         return;
 
@@ -70,12 +73,18 @@ void CTreeListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex cell = indexAt(event->pos());
     if (!cell.isValid() || event->button() != Qt::LeftButton || !visualRect(cell).contains(event->pos()) ||
-        IsClickTarget(cell, event->pos()) || cell.siblingAtColumn(0) != m_pressedRow)
+        IsClickTarget(cell, event->pos()) || !IsPressedRow(cell.siblingAtColumn(0)))
         return mousePressEvent(event);
 
     const ListColumn& column = GetLayout().columns[cell.column()];
     if (column.editsOnRequest || !OpenEditor(cell))
         emit RowDoubleClicked(CString(column.key));
+}
+
+// A handler of the first click may have bound the list anew, with the same row at another place.
+bool CTreeListCtrl::IsPressedRow(const QModelIndex& row) const
+{
+    return row == m_pressedRow || (m_pressedKey && m_model->GetKey(row) == m_pressedKey);
 }
 
 void CTreeListCtrl::keyPressEvent(QKeyEvent* event)

@@ -100,6 +100,14 @@ TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
 
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
     EXPECT_TRUE(list.indexWidget(list.GetCellIndex(1, "名称")));
+    list.CancelEdit();
+
+    // A handler of the first click may bind the list anew, which leaves the row that it selected where it was.
+    QObject::connect(&list, &CTreeListCtrl::SelectionChanged, &list, [this] { list.UpdateList(); });
+    const QPoint first = list.visualRect(list.GetCellIndex(0, "名称")).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+    EXPECT_TRUE(list.indexWidget(list.GetCellIndex(0, "名称")));
 }
 
 // The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
