@@ -173,8 +173,12 @@ void CAssistScoreDlg::OnScoreCellClick(const CString& columnKey)
     KNode* item = m_scores->GetSelectedNode();
     if (item && columnKey == item_key::kReason && !IsAutoScored(*item))
         return m_scores->EditFocusItem(columnKey);
-    if (KNode* rules = GetSubRoot(item); rules && CAssitScoreRuleSelectDlg(*rules).DoModal()) {
-        m_scorer.AutoScoreItem(*item);
+    KNode* rules = GetSubRoot(item);
+    if (!rules)
+        return;
+    CAssitScoreRuleSelectDlg picker(*rules);
+    if (picker.DoModal() && picker.ChangedTicks()) {
+        m_scorer.RescoreItem(*item);
         OnChanged();
     }
 }

@@ -23,7 +23,11 @@ CAssitScoreRuleSelectDlg::CAssitScoreRuleSelectDlg(KNode& rules)
 
 void CAssitScoreRuleSelectDlg::accept()
 {
-    for (int index = 0; const KNode* ticked : m_copy->GetNodeList())
-        m_rules.GetNode(index++)->SetData(rule_key::kIsChosen, ticked->GetData(rule_key::kIsChosen).ToBool());
+    for (int index = 0; const KNode* ticked : m_copy->GetNodeList()) {
+        KNode& rule = *m_rules.GetNode(index++);
+        const bool isChosen = ticked->GetData(rule_key::kIsChosen).ToBool();
+        m_changedTicks = m_changedTicks || isChosen != rule.GetData(rule_key::kIsChosen).ToBool();
+        rule.SetData(rule_key::kIsChosen, isChosen);
+    }
     CBaseDialog::accept();
 }

@@ -11,8 +11,11 @@ public:
     explicit CAssitScoreRuleSelectDlg(KNode& rules);
 
     void accept() override;
+    /// Whether 确定 changed a tick.
+    bool ChangedTicks() const { return m_changedTicks; }
 
 private:
     KNode& m_rules;
     std::unique_ptr<KNode> m_copy;
+    bool m_changedTicks = false;
 };

@@ -52,6 +52,18 @@ void CAutoScorer::AutoScoreItem(KNode& item) const
     item.SetData(item_key::kReason, hasData ? u"详情"_s : CString());
 }
 
+void CAutoScorer::RescoreItem(KNode& item) const
+{
+    const CString score = item.GetText(item_key::kScore);
+    const CString reason = item.GetText(item_key::kReason);
+    const bool isTyped = !IsAutoScored(item) && !score.isEmpty();
+    AutoScoreItem(item);
+    if (isTyped && !IsAutoScored(item)) {
+        item.SetData(item_key::kScore, score);
+        item.SetData(item_key::kReason, reason);
+    }
+}
+
 std::optional<double> CAutoScorer::ApplyScoreRule(KNode& rule) const
 {
     const std::optional<int> findings =

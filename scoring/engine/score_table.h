@@ -15,6 +15,8 @@ public:
     void AutoScoreTree(KNode& table) const;
     /// Scores with the chosen rules. An item without rules, or with one that lacks its data, is left to the reviewer.
     void AutoScoreItem(KNode& item) const;
+    /// After the reviewer chose other rules: a score that the reviewer typed stays, unless the rules now give one.
+    void RescoreItem(KNode& item) const;
 
 private:
     /// The points that the rule takes off; nothing when it lacks its data.

@@ -40,7 +40,8 @@ CIntellReviewLibDlg::CIntellReviewLibDlg()
     : CBaseDialog(u"reviewLibrary"_s, u"智能评审"_s), m_tabs(new CTabContainer(u"libraries"_s)),
       m_templates(new C3DIntellScoreTempleteDlg), m_rules(new C3DIntellScoreReviewRuleDlg), m_faq(new CFAQLibraryDlg)
 {
-    setWindowFlags(Qt::Window);
+    // A dialog, unlike a window of its own, stays above the main window, which every message box raises.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     m_tabs->InsertItem(u"三维智能评分模板库"_s, m_templates);
     m_tabs->InsertItem(u"三维智能评审规则库"_s, m_rules);
     m_tabs->InsertItem(u"常见问题库"_s, m_faq);

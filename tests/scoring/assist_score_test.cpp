@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 using namespace test_support;
 
@@ -245,6 +247,74 @@ TEST_F(ScoreDialog, ScoresTheSampleLine)
     ASSERT_EQ(app.OpenedDocuments().size(), 2);
     EXPECT_TRUE(app.OpenedDocuments()[0].endsWith("线路工程三维初步设计评分细则.pdf"));
     EXPECT_EQ(app.OpenedDocuments()[1], SheetPath());
+}
+
+// Picking the rules of an item anew must not drop the score that the reviewer typed, unless the rules now give one.
+TEST_F(ScoreDialog, TheRulePickerChangesAScoreOnlyWithTheTicks)
+{
+    folder = app.OpenProject(MakeSampleLine());
+    OpenDialog();
+    SetScore("5.1", "7");
+    for (const CString& item : ColumnTexts(List("scores"), "序号"))
+        if (ScoreOf(item).isEmpty())
+            SetScore(item, "1");
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    OpenDialog();
+    const CString total = Total();
+
+    const auto pickRules = [&](bool toggles) {
+        app.ExpectDialog("ruleReset", [toggles](QWidget& picker) {
+            if (toggles)
+                ClickCell(Find<CTreeListCtrl>(picker, "rules"), 0, "选择");
+            Press(picker, "ok");
+        });
+        ClickCell(List("scores"), RowOf(List("scores"), "5.1"), "规则");
+    };
+    pickRules(false);
+    EXPECT_EQ(ScoreOf("5.1"), "7");
+    EXPECT_EQ(Total(), total);
+    dialog->close();
+    ASSERT_TRUE(IsClosed());
+
+    // Without its one rule, which lacked its data, the item has a score of its rules.
+    OpenDialog();
+    pickRules(true);
+    EXPECT_EQ(ScoreOf("5.1"), "8.0");
+}
+
+// The first click selects a hand-scored item, which narrows the window; the list must not reflow or scroll under the
+// second click, and the editor that the double-click opens is that of the row that the first one selected.
+TEST_F(ScoreDialog, ADoubleClickOnAScrolledListScoresTheRowUnderThePointer)
+{
+    folder = app.OpenProject(MakeSampleLine());
+    OpenDialog();
+    CTreeListCtrl& scores = List("scores");
+    ASSERT_TRUE(List("statistics").isVisible());
+    scores.verticalScrollBar()->setValue(scores.verticalScrollBar()->maximum());
+    ASSERT_GT(scores.verticalScrollBar()->value(), 0);
+
+    const QStringList before = Scores();
+    const int row = RowOf(scores, "5.3");
+    const QModelIndex cell = scores.GetCellIndex(row, "得分");
+    const QRect place = scores.visualRect(cell);
+    ASSERT_TRUE(scores.viewport()->rect().contains(place));
+    QTest::mouseClick(scores.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::qWait(100);
+    EXPECT_FALSE(List("statistics").isVisible());
+    EXPECT_EQ(scores.visualRect(cell).topLeft(), place.topLeft());
+    SaveScreenshot(*dialog, "score_line_scrolled");
+
+    QTest::mouseDClick(scores.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseRelease(scores.viewport(), Qt::LeftButton, {}, place.center());
+    FinishEdit(scores, "6");
+    const QStringList after = Scores();
+    QList<int> changed;
+    for (int index = 0; index < after.size(); ++index)
+        if (after[index] != before[index])
+            changed.append(index);
+    EXPECT_THAT(changed, ElementsAre(RowOf(scores, "五"), row));
+    EXPECT_EQ(after[row], "6");
 }
 
 TEST_F(ScoreDialog, ScoresTheSampleSubstation)

@@ -9,6 +9,7 @@
 #include "scoring/engine/score_rules.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
+#include "scoring/library/level_tree.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"
 
@@ -250,6 +251,49 @@ TEST(ShippedTemplates, AddUpTo100AndTakeNothingFromACleanSample)
             EXPECT_EQ(SumScores(*group), group->GetData("分值").ToDouble()) << group->GetText("评价项目");
         }
         EXPECT_EQ(SumScores(table), 100) << stage->GetText("CataLog");
+    }
+}
+
+// After the reviewer chose other rules, a score typed by hand gives way only to one that the rules give.
+TEST(ScoreTable, ANewChoiceOfRulesKeepsATypedScoreWhileTheRulesGiveNone)
+{
+    const ScoreEvidence evidence{.kind = GimRootType::Line};
+    const KNode statistics;
+    const CAutoScorer scorer(evidence, statistics);
+    // Neither rule has its data: the check was not run, and no crossings were counted.
+    const struct
+    {
+        std::array<bool, 2> before;
+        const char* typed;
+        std::array<bool, 2> after;
+        const char* score;
+        const char* reason;
+    } cases[] = {
+        {{true, true}, "7", {true, false}, "7", "已核对"},
+        {{true, true}, "7", {false, false}, "10.0", "详情"},
+        {{false, false}, "7", {false, true}, "7", "已核对"},
+        {{false, false}, nullptr, {false, true}, "", ""},
+    };
+    for (const auto& [before, typed, after, score, reason] : cases) {
+        KNode source;
+        source.SetData("分值", 10);
+        CLevelNode item(source);
+        for (const char* code : {"CHECKUPLOAD", "CHECKCROSS"})
+            AddNode(item.EnsureSubRoot(), 1, {{"规则", code}, {"扣分值", 1}});
+        const auto tick = [&](std::array<bool, 2> ticks) {
+            for (int rule = 0; rule < 2; ++rule)
+                item.GetSubRoot()->GetNode(rule)->SetData("选择", ticks[size_t(rule)]);
+        };
+        tick(before);
+        scorer.AutoScoreItem(item);
+        if (typed) {
+            ASSERT_TRUE(Succeeds(SetScoreByHand(item, typed)));
+            item.SetData("扣分原因", "已核对");
+        }
+        tick(after);
+        scorer.RescoreItem(item);
+        EXPECT_EQ(item.GetText("得分") + ' ' + item.GetText("扣分原因"), CString(score) + ' ' + reason)
+            << before[0] << before[1] << (typed ? typed : "") << after[0] << after[1];
     }
 }
 

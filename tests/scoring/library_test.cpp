@@ -6,6 +6,9 @@
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
+#include <QProcess>
+#include <QTest>
+
 using enum ScoreLibrary;
 
 namespace {
@@ -230,6 +233,52 @@ protected:
     AppDriver app;
     QPointer<QWidget> window;
 };
+
+// A message box or a file dialog raises the main window; the window manager keeps the library window above it only
+// when the window names its owner.
+TEST_F(LibraryWindow, IsOwnedByTheMainWindow)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", CString::number(window->winId()), "WM_TRANSIENT_FOR"});
+    ASSERT_TRUE(xprop.waitForFinished());
+    const CString owner = CString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1).trimmed();
+    EXPECT_EQ(owner.toULongLong(nullptr, 16), app.Frame().winId()) << owner;
+    EXPECT_TRUE(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+}
+
+// On the two scoring pages Escape ends an edit and does nothing more; the page of frequent problems passes it on to the
+// window, which hides.
+TEST_F(LibraryWindow, OnlyTheFaqPageLetsEscapeCloseTheWindow)
+{
+    const struct
+    {
+        const char* tab;
+        const char* list;
+        const char* column;
+        bool opensEditor;
+    } pages[] = {
+        {"三维智能评分模板库", "catalogs", "CataLog", false},
+        {"三维智能评审规则库", "rules", "编号", true},
+        {"常见问题库", "faqCategories", "", false},
+    };
+    for (const auto& [tab, list, column, opensEditor] : pages) {
+        ClickTab(*window, tab);
+        const CString key = *column ? CString(column) : List(list).GetLayout().columns.front().key;
+        const CString text = ColumnTexts(List(list), key).first();
+        DoubleClickCell(List(list), 0, key);
+        QWidget* editor = List(list).indexWidget(List(list).GetCellIndex(0, key));
+        ASSERT_EQ(bool(editor), opensEditor) << tab;
+        if (editor) {
+            QTest::keyClicks(editor, "X");
+            QTest::keyClick(editor, Qt::Key_Escape);
+            EXPECT_FALSE(List(list).indexWidget(List(list).GetCellIndex(0, key))) << tab;
+            EXPECT_TRUE(window->isVisible()) << tab;
+        }
+        QTest::keyClick(&List(list), Qt::Key_Escape);
+        EXPECT_EQ(ColumnTexts(List(list), key).first(), text) << tab;
+        EXPECT_EQ(window->isVisible(), CString(tab) != "常见问题库") << tab;
+    }
+}
 
 TEST_F(LibraryWindow, ExchangesTemplatesAndEntersRules)
 {

@@ -84,6 +84,15 @@ void CPropList::AddGroup(const CString& name, const Rows& rows, Access access)
     group->setExpanded(true);
 }
 
+// Qt would bring a half-shown row into view a moment after the click, under a pointer that may click again.
+void CPropList::mousePressEvent(QMouseEvent* event)
+{
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
+    QTreeWidget::mousePressEvent(event);
+    setAutoScroll(autoScrolls);
+}
+
 bool CPropList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     return QTreeWidget::edit(index.siblingAtColumn(kValue), trigger, event);

@@ -117,6 +117,7 @@ private:
     void ExpandChildren(const QModelIndex& parent);
     void FitColumns();
 
+    bool IsPressedRow(const QModelIndex& row) const;
     bool IsClickTarget(const QModelIndex& index, const QPoint& position) const;
     void ClickCell(const QModelIndex& index);
     CellEdit BeginEdit(const QModelIndex& index) const;
@@ -128,5 +129,7 @@ private:
     CListDelegate* m_delegate;
     EditHandlers m_handlers;
     QPersistentModelIndex m_editedCell;
+    QPersistentModelIndex m_pressedRow; ///< that the last press selected
+    const void* m_pressedKey = nullptr;
     QHash<const void*, bool> m_expansion; ///< of the rows that have been shown since SetDataSource
 };

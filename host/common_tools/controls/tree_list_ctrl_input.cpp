@@ -30,6 +30,8 @@ bool DropsDown(CellEditor editor)
 
 void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
 {
+    m_pressedRow = QModelIndex();
+    m_pressedKey = nullptr;
     EndEdit();
     const QPersistentModelIndex cell = indexAt(event->pos());
     if (!cell.isValid())
@@ -39,8 +41,16 @@ void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
     const CString columnKey = m_model->GetCell(cell).key;
     const QModelIndex before = SelectedRow();
 
+    // Qt would bring a half-shown row into view a moment after the click, under a pointer that may click again.
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
     QTreeView::mousePressEvent(event);
+    setAutoScroll(autoScrolls);
     const bool changed = SelectedRow() != before;
+    if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row) {
+        m_pressedRow = row;
+        m_pressedKey = m_model->GetKey(row);
+    }
     if (onExpander && !changed)
         return;
 
@@ -58,16 +68,23 @@ void CTreeListCtrl::mouseMoveEvent(QMouseEvent* event)
         QTreeView::mouseMoveEvent(event);
 }
 
+// Where the list moved between the two clicks, the second one lands on another row: it only selects that row.
 void CTreeListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex cell = indexAt(event->pos());
     if (!cell.isValid() || event->button() != Qt::LeftButton || !visualRect(cell).contains(event->pos()) ||
-        IsClickTarget(cell, event->pos()))
+        IsClickTarget(cell, event->pos()) || !IsPressedRow(cell.siblingAtColumn(0)))
         return mousePressEvent(event);
 
     const ListColumn& column = GetLayout().columns[cell.column()];
     if (column.editsOnRequest || !OpenEditor(cell))
         emit RowDoubleClicked(CString(column.key));
+}
+
+// A handler of the first click may have bound the list anew, with the same row at another place.
+bool CTreeListCtrl::IsPressedRow(const QModelIndex& row) const
+{
+    return row == m_pressedRow || (m_pressedKey && m_model->GetKey(row) == m_pressedKey);
 }
 
 void CTreeListCtrl::keyPressEvent(QKeyEvent* event)

@@ -30,16 +30,25 @@ void ResizeOnScreen(QWidget& window, const QSize& size)
 void ShowSidePane(QWidget& window, bool shown)
 {
     auto& panes = static_cast<QHBoxLayout&>(*window.layout());
+    QWidget& first = *panes.itemAt(0)->widget();
     QWidget& pane = *panes.itemAt(1)->widget();
     if (shown != pane.isHidden())
         return;
 
-    const int margins = panes.contentsMargins().left() + panes.contentsMargins().right();
-    const int inner = window.width() - margins;
-    const double growth = double(panes.stretch(0) + panes.stretch(1)) / panes.stretch(0);
-    const int newInner = shown ? qRound(inner * growth) + panes.spacing() : qRound((inner - panes.spacing()) / growth);
-
-    pane.setVisible(shown);
     panes.activate();
-    ResizeOnScreen(window, {margins + newInner, window.height()});
+    const int margins = panes.contentsMargins().left() + panes.contentsMargins().right();
+    const int firstWidth = first.width();
+    const double share = double(panes.stretch(1)) / panes.stretch(0);
+    const int paneWidth = shown ? qRound(firstWidth * share) + panes.spacing() : 0;
+
+    // Had the first pane spanned the window for a moment, its rows would have reflowed and it would have lost its
+    // scroll position, under a pointer that may be about to click again.
+    const int minimum = first.minimumWidth();
+    const int maximum = first.maximumWidth();
+    first.setFixedWidth(firstWidth);
+    pane.setVisible(shown);
+    ResizeOnScreen(window, {margins + firstWidth + paneWidth, window.height()});
+    panes.activate();
+    first.setMinimumWidth(minimum);
+    first.setMaximumWidth(maximum);
 }

@@ -9,5 +9,5 @@ class QWidget;
 void ResizeOnScreen(QWidget& window, const QSize& size);
 
 /// Shows or hides the second of the two panes in the window's QHBoxLayout. The window grows or shrinks by that pane's
-/// share of the stretch, so the first keeps its width where there is room.
+/// share of the stretch, so the first keeps its place and width where there is room.
 void ShowSidePane(QWidget& window, bool shown);

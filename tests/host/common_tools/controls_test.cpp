@@ -87,6 +87,61 @@ TEST_F(TreeList, EveryWayOfSelectingNotifies)
     EXPECT_FALSE(list.SetFocusItem(3));
 }
 
+// The rows moved between the two clicks: the second lands on a row that the first did not select.
+TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
+{
+    const QPoint point = list.visualRect(list.GetCellIndex(1, "名称")).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+    ASSERT_EQ(list.GetSelectedNode()->GetText("名称"), "甲1");
+    list.collapse(list.GetCellIndex(0, "名称"));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(list.GetSelectedNode()->GetText("名称"), "乙");
+    EXPECT_FALSE(list.indexWidget(list.GetCellIndex(1, "名称")));
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    EXPECT_TRUE(list.indexWidget(list.GetCellIndex(1, "名称")));
+    list.CancelEdit();
+
+    // A handler of the first click may bind the list anew, which leaves the row that it selected where it was.
+    QObject::connect(&list, &CTreeListCtrl::SelectionChanged, &list, [this] { list.UpdateList(); });
+    const QPoint first = list.visualRect(list.GetCellIndex(0, "名称")).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+    EXPECT_TRUE(list.indexWidget(list.GetCellIndex(0, "名称")));
+}
+
+// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
+TEST_F(TreeList, AClickOnAHalfShownRowLeavesTheListWhereItIs)
+{
+    for (int row = 0; row < 20; ++row)
+        Add(root, CString::number(row));
+    list.UpdateList();
+    CPropList properties("properties");
+    CPropList::Rows rows;
+    for (int row = 0; row < 20; ++row)
+        rows.emplace_back(CString::number(row), CString());
+    properties.AddGroup("组", rows);
+    properties.show();
+
+    for (QTreeView* view : std::initializer_list<QTreeView*>{&list, &properties}) {
+        QModelIndex sixth = view->model()->index(0, 0);
+        for (int row = 0; row < 5; ++row)
+            sixth = view->indexBelow(sixth);
+        const QRect place = view->visualRect(sixth);
+        view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
+        const QPoint point(place.center().x(), view->viewport()->height() - 2);
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+            QTest::qWait(QApplication::doubleClickInterval() + 200);
+            EXPECT_EQ(view->currentIndex().siblingAtColumn(0), sixth) << view->objectName().toStdString() << click;
+            EXPECT_EQ(view->visualRect(sixth).top(), place.top()) << view->objectName().toStdString() << click;
+        }
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
+            << view->objectName().toStdString();
+    }
+}
+
 TEST_F(TreeList, UpdatingKeepsSelectionAndExpansionOverDeletedRows)
 {
     Add(*root.GetNode(1), "乙1");
