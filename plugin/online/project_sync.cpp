@@ -147,7 +147,7 @@ CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& s
     CXmlElement& entry = *root.InsertChild(std::make_unique<CXmlElement>(kSolution), index);
     entry.SetAttribute(kNumber, CString::number(solution.position));
     entry.SetAttribute(kName, solution.name);
-    entry.SetAttribute(kFolderName, keptFolder.isEmpty() ? solution.name : keptFolder);
+    entry.SetAttribute(kFolderName, keptFolder.isEmpty() ? ServerFolderName(solution.name) : keptFolder);
     entry.SetAttribute(kOnLine, u"1"_s);
     entry.SetAttribute(kId, solution.id);
     entry.SetAttribute(kVersion, {});
@@ -161,8 +161,8 @@ CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& s
         CXmlElement& child = AddProjectEntry(entry, project.name, project.type);
         child.SetAttribute(kNumber, u"%1.%2"_s.arg(solution.position).arg(project.position));
         child.SetAttribute(kId, project.id);
-        if (!keptProjectFolder.isEmpty())
-            child.SetAttribute(kFolderName, keptProjectFolder);
+        child.SetAttribute(kFolderName,
+                           keptProjectFolder.isEmpty() ? ServerFolderName(project.name) : keptProjectFolder);
         ResolveProFileNameClash(child, keptProjectFolder);
     }
     return entry;

@@ -76,6 +76,7 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     solution.SetAttribute(kId, u"项目id"_s);
     solution.SetAttribute(kVersion, u"0"_s);
     CXmlElement& project = AddProjectEntry(solution, fields[Name], fields[Type]);
+    project.SetAttribute(kFolderName, ServerFolderName(fields[Name]));
     project.SetAttribute(kId, fields[Id]);
     return &project;
 }

@@ -1,5 +1,6 @@
 #include "host/business/online/gis_server.h"
 #include "host/platform/ribbon_bar.h"
+#include "host/toolkit/files.h"
 #include "host/toolkit/path_config.h"
 #include "plugin/online/review_server.h"
 #include "plugin/projects/project_list.h"
@@ -321,6 +322,27 @@ TEST_F(Online, ASolutionThatComesBackPrefersTheFolderMadeForItToAFreeName)
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.1 P"));
     EXPECT_THAT(ProjectFiles(), ElementsAre("N-1/P/记录.docx"));
     EXPECT_FALSE(QFileInfo::exists(GetProjectsRoot() + "N"));
+}
+
+// Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away.
+TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
+{
+    UseEdition("_XR");
+    const CString hidden = ".~0f1e2d3c-4b5a-4697-8877-665544332211";
+    AnswerProjects(QByteArray(R"({"content":[{"name":"HIDDEN","id":"7",
+                                  "projects":[{"name":"..P","id":"p","prjType":"变电"}]}]})")
+                       .replace("HIDDEN", hidden.toUtf8()));
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"m.gim","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"model"});
+    {
+        const AppDriver app(LoggingIn());
+    }
+    const CString visible = "．~0f1e2d3c-4b5a-4697-8877-665544332211";
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 " + visible, "1.1 ．．P"));
+    EXPECT_THAT(shownNames, ElementsAre(hidden, "..P"));
+    toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+    EXPECT_THAT(toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive),
+                Contains(GetProjectsRoot() + visible + "/．．P/m.gim"));
 }
 
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
