@@ -124,17 +124,13 @@ bool NamesEntry(const ServerProjectList& reply, const CXmlElement& entry)
     return std::ranges::count(reply.solutions, entry.GetAttribute(kId), &ServerSolution::id) > 0;
 }
 
-// The folders stay on disk, except one whose name a new solution needs.
+// Their folders stay on disk with their notes, as after an offline login, also where a new solution of the same name
+// comes: that one gets a folder of its own.
 void PruneOnlineProjects(CXmlElement& root, const ServerProjectList& reply)
 {
-    while (const auto gone =
-               TakeOnlineEntry(root, [&](const CXmlElement& entry) { return !NamesEntry(reply, entry); })) {
-        const CString folder = GetProjectFolder(*gone);
-        const CString name = gone->GetAttribute(kFolderName);
-        if (!HasChildWithFolder(root, name) && std::ranges::count(reply.solutions, name, &ServerSolution::name) &&
-            QFileInfo::exists(folder))
-            ReportFailure(toolkit::DeleteToRecycle(folder));
-    }
+    for (int index = root.GetChildCount() - 1; index >= 0; --index)
+        if (const CXmlElement* entry = root.GetChild(index); !IsLocalEntry(*entry) && !NamesEntry(reply, *entry))
+            root.RemoveChild(entry);
 }
 
 CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& solution)

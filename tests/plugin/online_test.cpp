@@ -324,6 +324,51 @@ TEST_F(Online, ASolutionThatComesBackPrefersTheFolderMadeForItToAFreeName)
     EXPECT_FALSE(QFileInfo::exists(GetProjectsRoot() + "N"));
 }
 
+// The server may re-issue a project under a new id, at once or after it has dropped it for a while. The folder of the
+// one that left holds the reviewer's work: it stays where it is, with its note, and the newcomer gets one of its own.
+TEST_F(Online, AProjectReissuedUnderANewIdLeavesTheFolderOfTheOneThatLeft)
+{
+    const auto reply = [](const char* edition, const char* id) -> QByteArray {
+        const bool isKQ = std::string_view(edition) == "_KQ";
+        if (!id)
+            return isKQ ? R"({"content":{"total":0,"result":[]}})" : R"({"content":[]})";
+        const QByteArray solution = isKQ ? R"({"content":{"total":1,"result":[{"name":"丁","id":"ID",
+                                                "singleProjects":[{"name":"P","type":"变电新建工程","id":"pID"}]}]}})"
+                                         : R"({"content":[{"name":"丁","id":"ID",
+                                                "projects":[{"name":"P","id":"pID","prjType":"变电"}]}]})";
+        return QByteArray(solution).replace("ID", id);
+    };
+    for (const char* edition : {"_XR", "_KQ"}) {
+        for (const bool dropsFirst : {false, true}) {
+            SCOPED_TRACE(std::string(edition) + (dropsFirst ? " in two replies" : " in one reply"));
+            QDir(GetProjectsRoot()).removeRecursively();
+            UseEdition(edition);
+            const auto loggingIn = [&](const QByteArray& projects) {
+                AnswerProjects(projects);
+                return LoggingIn([=](ModalAnswers& user) {
+                    if (std::string_view(edition) == "_KQ" && projects.contains("丁"))
+                        user.ExpectDialog("solutionSelect", [](QWidget& dialog) { Press(dialog, "ok"); });
+                });
+            };
+            {
+                const AppDriver app(loggingIn(reply(edition, "600")));
+            }
+            WriteTestFile(GetProjectsRoot() + "丁/意见.docx", "mine");
+            WriteTestFile(GetProjectsRoot() + "丁/P/记录.docx", "mine");
+            if (dropsFirst) {
+                const AppDriver app(loggingIn(reply(edition, nullptr)));
+            }
+            {
+                const AppDriver app(loggingIn(reply(edition, "700")));
+            }
+            EXPECT_THAT(listedBeforeManager, ElementsAre("1 丁-1", "1.1 P"));
+            EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("丁/意见.docx", "丁/P/记录.docx"));
+            EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "丁/", "600"));
+            EXPECT_THAT(TrashedNames(), IsEmpty());
+        }
+    }
+}
+
 // Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away.
 TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
 {
