@@ -369,6 +369,49 @@ TEST_F(Online, AProjectReissuedUnderANewIdLeavesTheFolderOfTheOneThatLeft)
     }
 }
 
+// The server's id names the project: under a new name it keeps its folder, also when another folder has that name, and
+// also when it was renamed while the reviewer worked offline.
+TEST_F(Online, ASolutionOrProjectThatTheServerRenamesKeepsItsFolder)
+{
+    UseEdition("_XR");
+    struct Rename
+    {
+        const char* solution;
+        const char* project;
+        bool offlineBetween;
+    };
+    for (const auto& [solution, project, offlineBetween] :
+         {Rename{"丁项目修订", "P2", false}, Rename{"乙", "Q", false}, Rename{"乙", "Q", true}}) {
+        SCOPED_TRACE(std::string(solution) + (offlineBetween ? " while offline" : ""));
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(R"(<SolutionConfig ProNum="1" ProName="乙" ProFileName="乙" OnLine="0"/>)");
+        WriteTestFile(GetProjectsRoot() + "乙/mine.txt", "");
+        const QByteArray before = R"({"content":[{"name":"丁项目","id":"600","projects":[
+            {"name":"P","id":"p","prjType":"变电"},{"name":"Q","id":"q","prjType":"变电"}]}]})";
+        AnswerProjects(before);
+        {
+            const AppDriver app(LoggingIn());
+        }
+        WriteTestFile(GetProjectsRoot() + "丁项目/意见.docx", "mine");
+        WriteTestFile(GetProjectsRoot() + "丁项目/P/记录.docx", "mine");
+        WriteTestFile(GetProjectsRoot() + "丁项目/Q/记录.docx", "mine");
+        if (offlineBetween) {
+            const AppDriver app;
+        }
+
+        AnswerProjects(
+            QByteArray(before).replace("丁项目", solution).replace(R"("P")", '"' + QByteArray(project) + '"'));
+        {
+            const AppDriver app(LoggingIn());
+        }
+        EXPECT_THAT(listedBeforeManager, ElementsAre("1 丁项目", "1.1 P", "1.2 Q", testing::AnyOf("1 乙", "2 乙")));
+        EXPECT_THAT(shownNames, ElementsAre(solution, project, "Q"));
+        EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("乙/mine.txt", "丁项目/意见.docx", "丁项目/P/记录.docx",
+                                                         "丁项目/Q/记录.docx"));
+        EXPECT_THAT(TrashedNames(), IsEmpty());
+    }
+}
+
 // Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away.
 TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
 {
