@@ -26,7 +26,7 @@ namespace {
 
 constexpr char kLoginReply[] = R"({"success":true,"content":{"token":"t&1","userId":"u1"}})";
 
-void UseEdition(const CString& suffix, int timeoutSeconds = 60)
+void UseEdition(const CString& suffix, double timeoutSeconds = 60)
 {
     WriteTestFile(CPathConfig::GetAppStartPath() + "cfgs/PluginsConfig.xml",
                   uR"(<Config><Setting name="AppStartService" value="APPSTARTSERVICE%1"/>
@@ -163,7 +163,7 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"cut.pdf","id":"3"}]}]})"});
     server.Answer("fileid=3", {"0123456789", Fault::ClosesHalfWay});
 
-    const AppDriver app(LoggingIn());
+    const AppDriver app(LoggingIn([](ModalAnswers& user) { user.ExpectMessage("“N-1-2/cut.pdf”：服务器中断了连接"); }));
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "3.1 S", "1 N"));
     EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N", "S"));
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/Q/m.GIM", "N-1/Q/设计资料/d.pdf"));
@@ -433,6 +433,31 @@ TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
                 Contains(GetProjectsRoot() + visible + "/．．P/m.gim"));
 }
 
+// The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
+// the server's latest.
+TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
+{
+    UseEdition("_XR", 0.5);
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1",
+        "projects":[{"name":"P","id":"p","prjType":"变电"}]}]})");
+    server.Answer("mainids=7", {"", Fault::Refuses});
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"a.gim","id":"1"},
+        {"name":"b.pdf","id":"2"},{"name":"c.pdf","id":"3"}]}]})"});
+    server.Answer("fileid=1", {"", Fault::Refuses});
+    server.Answer("fileid=2", {"", Fault::Hangs});
+    server.Answer("fileid=3", {"arrived"});
+
+    const AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectQuestion("以下文件未能从服务器下载，本机的文件可能不是服务器上的最新版本：\n"
+                            "“N”的文件目录：服务器返回错误500\n"
+                            "“N/P/a.gim”：服务器返回错误500\n"
+                            "“N/P/设计资料/b.pdf”：服务器无响应",
+                            Answer::Yes, {kPromptCaption, QMessageBox::Warning, QMessageBox::Ok});
+    }));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N", "1.1 P"));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("N/P/设计资料/c.pdf"));
+}
+
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
@@ -445,6 +470,8 @@ TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
     AnswerProjects(QByteArray(projects).replace("v1", "v2"));
     for (const Fault fault : {Fault::ClosesHalfWay, Fault::None}) {
         server.Answer("fileid=1", {"second", fault});
+        if (fault != Fault::None)
+            app.ExpectMessage("“N/a.pdf”：服务器中断了连接");
         app.OpenEntry("N");
         EXPECT_THAT(Listed(), ElementsAre(fault == Fault::None ? "1 N v2" : "1 N v1"));
         EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "N/a.pdf"), fault == Fault::None ? "second" : "first");
