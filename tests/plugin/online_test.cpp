@@ -11,6 +11,7 @@
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/test_server.h"
+#include "tests/support/window_manager.h"
 
 #include <QLockFile>
 #include <QStringEncoder>
@@ -456,6 +457,26 @@ TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
     }));
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 N", "1.1 P"));
     EXPECT_THAT(ProjectFiles(), ElementsAre("N/P/设计资料/c.pdf"));
+}
+
+// Qt would drop a request to close the frame that the progress window blocks; the user would then wait minutes for
+// nothing.
+TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
+{
+    UseEdition("_XR", 0.5);
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"", Fault::Hangs});
+    const AppDriver app([this](ModalAnswers& user) {
+        user.ExpectDialog("login", [this](QWidget& login) {
+            FillIn(login, server.Address(), "u", "p");
+            Press(login, "logIn");
+        });
+        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectMessage("“N/a.pdf”：服务器无响应");
+    });
+    EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
+    EXPECT_THAT(Listed(), ElementsAre("1 N"));
 }
 
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
