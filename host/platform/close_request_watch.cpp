@@ -9,10 +9,13 @@
 #include <cstring>
 
 namespace qmr::platform {
-namespace {
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
+std::uint32_t InternX11Atom(const char* name)
 {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return XCB_ATOM_NONE;
+    xcb_connection_t* connection = x11->connection();
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -20,16 +23,11 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-} // namespace
-
-CCloseRequestWatch::CCloseRequestWatch(const QWidget& window) : m_window(window)
+CCloseRequestWatch::CCloseRequestWatch(const QWidget& window)
+    : m_window(window), m_protocols(InternX11Atom("WM_PROTOCOLS")), m_deleteWindow(InternX11Atom("WM_DELETE_WINDOW"))
 {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    m_protocols = InternAtom(x11->connection(), "WM_PROTOCOLS");
-    m_deleteWindow = InternAtom(x11->connection(), "WM_DELETE_WINDOW");
-    qApp->installNativeEventFilter(this);
+    if (m_protocols != XCB_ATOM_NONE && m_deleteWindow != XCB_ATOM_NONE)
+        qApp->installNativeEventFilter(this);
 }
 
 CCloseRequestWatch::~CCloseRequestWatch()

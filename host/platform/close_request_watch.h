@@ -10,6 +10,9 @@ class QWidget;
 
 namespace qmr::platform {
 
+/// The atom of that name on the program's X11 display; 0 without one.
+std::uint32_t InternX11Atom(const char* name);
+
 class CCloseRequestWatch final : public QAbstractNativeEventFilter
 {
 public:
@@ -25,8 +28,8 @@ public:
 
 private:
     const QWidget& m_window;
-    std::uint32_t m_protocols = 0;
-    std::uint32_t m_deleteWindow = 0;
+    const std::uint32_t m_protocols;
+    const std::uint32_t m_deleteWindow;
     bool m_requested = false;
 };
 

@@ -113,6 +113,6 @@ void DownloadAndWait(const std::vector<std::shared_ptr<CDownLoadTask>>& tasks)
     for (const auto& task : tasks)
         failures += task->Failures();
     if (!failures.isEmpty())
-        ShowMessage(u"以下文件未能从服务器下载，本机的文件可能不是服务器上的最新版本：\n"_s + failures.join(u'\n'),
+        ShowMessage(u"以下文件未能从服务器下载，本机的这些文件不是服务器上的最新版本：\n"_s + failures.join(u'\n'),
                     kPromptCaption, MessageIcon::Warning);
 }

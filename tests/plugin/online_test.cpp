@@ -449,7 +449,7 @@ TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
     server.Answer("fileid=3", {"arrived"});
 
     const AppDriver app(LoggingIn([](ModalAnswers& user) {
-        user.ExpectQuestion("以下文件未能从服务器下载，本机的文件可能不是服务器上的最新版本：\n"
+        user.ExpectQuestion("以下文件未能从服务器下载，本机的这些文件不是服务器上的最新版本：\n"
                             "“N”的文件目录：服务器返回错误500\n"
                             "“N/P/a.gim”：服务器返回错误500\n"
                             "“N/P/设计资料/b.pdf”：服务器无响应",
