@@ -8,6 +8,7 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(OSG REQUIRED IMPORTED_TARGET openscenegraph)
 pkg_check_modules(LibArchive REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 # Qt6::Test would define each target's folders as macros, and so keep targets from sharing precompiled headers.
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)

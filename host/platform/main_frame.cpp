@@ -1,6 +1,7 @@
 #include "host/platform/main_frame.h"
 
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/platform/close_request_watch.h"
 #include "host/platform/ribbon_bar.h"
 #include "host/toolkit/path_config.h"
 
@@ -40,6 +41,13 @@ void CMainFrame::SetPrompt(const CString& text)
 CString CMainFrame::GetPrompt() const
 {
     return m_prompt->text();
+}
+
+bool CMainFrame::RunWithCloseHeld(const std::function<void()>& work)
+{
+    const CCloseRequestWatch watch(*this);
+    work();
+    return !(watch.HasRequest() && close());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

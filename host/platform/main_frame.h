@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
 
 namespace qmr::platform {
@@ -25,6 +27,10 @@ public:
     /// The line of the status bar that tells the user what a tool expects.
     void SetPrompt(const CString& text);
     CString GetPrompt() const;
+
+    /// Runs `work`, whose modal windows keep the frame from closing. A request to close it that came meanwhile is
+    /// carried out at the end instead of being dropped. False when the frame has then closed.
+    bool RunWithCloseHeld(const std::function<void()>& work);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 #include <signal.h>
@@ -40,6 +41,16 @@ bool Rename(const CString& from, const CString& to)
 // work. Older temporaries, ".~GUID.ext", carry none.
 const QRegularExpression kTemporaryName(u"^\\.~(?:(\\d+)-)?[0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}(?:\\..*)?$"_s,
                                         QRegularExpression::CaseInsensitiveOption);
+// An unpack used to stage into ".~" and six letters or digits: a folder that no writer holds any longer.
+const QRegularExpression kEarlierStagingName(u"^\\.~[0-9A-Za-z]{6}$"_s);
+
+QRegularExpressionMatch MatchTemporary(const QFileInfo& entry)
+{
+    QRegularExpressionMatch name = kTemporaryName.match(entry.fileName());
+    if (!name.hasMatch() && entry.isDir() && !entry.isSymLink())
+        name = kEarlierStagingName.match(entry.fileName());
+    return name;
+}
 
 void RemoveEntry(const QFileInfo& entry)
 {
@@ -104,9 +115,11 @@ bool IsRunning(pid_t process)
 bool HasWriter(const QRegularExpressionMatch& name)
 {
     bool isNumber = false;
-    const auto writer = pid_t(name.captured(1).toLongLong(&isNumber));
-    if (!isNumber)
+    const qlonglong number = name.captured(1).toLongLong(&isNumber);
+    // A number that no process can have names no writer; cast, it could name one that runs for ever.
+    if (!isNumber || number <= 0 || number > std::numeric_limits<pid_t>::max())
         return false;
+    const auto writer = pid_t(number);
     return writer == getpid() ? Temporaries::Instance().IsHeld(name.captured(0)) : IsRunning(writer);
 }
 
@@ -164,7 +177,7 @@ QFileInfoList ListEverything(const CString& folder)
 QFileInfoList ListFolder(const CString& folder)
 {
     QFileInfoList entries = ListEverything(folder);
-    entries.removeIf([](const QFileInfo& entry) { return kTemporaryName.match(entry.fileName()).hasMatch(); });
+    entries.removeIf([](const QFileInfo& entry) { return MatchTemporary(entry).hasMatch(); });
     return entries;
 }
 
@@ -336,13 +349,18 @@ HeldTemporary::~HeldTemporary()
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
 {
     for (const QFileInfo& entry : ListEverything(folder)) {
-        if (const QRegularExpressionMatch name = kTemporaryName.match(entry.fileName()); name.hasMatch()) {
+        if (const QRegularExpressionMatch name = MatchTemporary(entry); name.hasMatch()) {
             if (!HasWriter(name))
                 RemoveLeftOver(entry);
         } else if (depth == Depth::Recursive && entry.isDir() && !entry.isSymLink()) {
             RemoveLeftOverTemporaries(entry.filePath(), depth);
         }
     }
+}
+
+bool IsTemporary(const CString& path)
+{
+    return MatchTemporary(QFileInfo(path)).hasMatch();
 }
 
 QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern)

@@ -49,6 +49,9 @@ enum class Depth { Children, Recursive };
 /// unpack had set aside.
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth);
 
+/// Whether the path is a replacement's temporary or an unpack's staging, which listings leave out.
+bool IsTemporary(const CString& path);
+
 /// A hidden path beside `target`, named as a replacement's temporary, so that no listing gives it and no sweep of
 /// left-overs takes it while it lives. Whatever is at the path when it goes is removed.
 class HeldTemporary

@@ -1,6 +1,7 @@
 #include "panels/files/file_tree.h"
 
 #include "host/gis_view/terrain_tools.h"
+#include "host/toolkit/files.h"
 #include "host/toolkit/paths.h"
 #include "panels/files/file_checks.h"
 #include "panels/files/file_node.h"
@@ -27,11 +28,12 @@ bool HoldsLoadCases(const QFileInfo& entry)
     return entry.isDir() ? entry.fileName().contains(name) : entry.fileName() == name;
 }
 
-/// Hidden files and the program's own files are left out of the folders; a hidden folder is shown.
+/// Hidden files and the program's own files are left out of the folders; a hidden folder is shown, unless it is a
+/// temporary of the program's.
 bool IsSkipped(const QFileInfo& entry, Place place)
 {
     const CString name = entry.fileName();
-    if (name == u"cache_dir" || name == u"项目工程列表配置.xml")
+    if (name == u"cache_dir" || name == u"项目工程列表配置.xml" || IsTemporary(entry.filePath()))
         return true;
     return !entry.isDir() && (entry.isHidden() || HasExtension(name, u".ini") ||
                               (place == Place::Project && HasExtension(name, u".xmdx")));
@@ -103,7 +105,8 @@ void BuildProjectTree(const CSolution& solution, KNode& root)
     QFileInfoList entries = ListFolder(solution.GetFolder());
     std::ranges::stable_partition(entries, &QFileInfo::isDir);
     for (const QFileInfo& entry : entries)
-        if (!FindProjectOfPath(solution, WithSeparator(solution.GetFolder() + entry.fileName())))
+        if (!IsSkipped(entry, Place::Elsewhere) &&
+            !FindProjectOfPath(solution, WithSeparator(solution.GetFolder() + entry.fileName())))
             builder.AddEntry(node, entry, Place::Elsewhere);
 }
 

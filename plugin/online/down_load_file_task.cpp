@@ -3,6 +3,7 @@
 #include "host/business/online/parse_url_service.h"
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/threads/tasks_manager.h"
+#include "host/common_tools/windows/user_prompts.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 
@@ -15,12 +16,32 @@ CDownLoadTask::CDownLoadTask(const CXmlElement& entry)
 
 int CDownLoadTask::Run()
 {
-    if (!toolkit::CreateDirectory(m_folder))
+    if (const toolkit::Status made = toolkit::CreateDirectory(m_folder); !made) {
+        AddFailure(u"“%1”"_s.arg(ShownPath()), made.Reason());
         return -1;
+    }
     // Before the files, so that a download that is cut short leaves a folder whose owner is known.
     MarkFolderOwner(m_folder, m_id);
     m_succeeded = Download();
     return -1;
+}
+
+QStringList CDownLoadTask::Failures() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_failures;
+}
+
+CString CDownLoadTask::ShownPath(const CString& name) const
+{
+    const CString path = (m_folder + name).mid(GetProjectsRoot().size());
+    return path.endsWith(u'/') ? path.chopped(1) : path;
+}
+
+void CDownLoadTask::AddFailure(const CString& what, const CString& why)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_failures.append(what + u"："_s + why);
 }
 
 CDownLoadFileTask::CDownLoadFileTask(const CXmlElement& entry, ServerDialect dialect)
@@ -31,16 +52,23 @@ CDownLoadFileTask::CDownLoadFileTask(const CXmlElement& entry, ServerDialect dia
 bool CDownLoadFileTask::Download()
 {
     const auto files = review_server::FetchCatalog(m_dialect, m_id);
-    if (!files)
+    if (!files) {
+        AddFailure(u"“%1”的文件目录"_s.arg(ShownPath()), files.Reason());
         return false;
+    }
 
     bool complete = true;
     for (const ServerFile& file : *files) {
         const CString subFolder = SubFolderOf(file);
         if (!subFolder.isEmpty() && !toolkit::IsPlainName(subFolder))
             continue;
-        const CString path = toolkit::WithSeparator(m_folder + subFolder) + file.name;
-        complete &= !IsStoped() && review_server::DownloadFile(file.id, path);
+        if (IsStoped())
+            return false;
+        const CString name = subFolder.isEmpty() ? file.name : subFolder + u'/' + file.name;
+        if (const toolkit::Status status = review_server::DownloadFile(file.id, m_folder + name); !status) {
+            AddFailure(u"“%1”"_s.arg(ShownPath(name)), status.Reason());
+            complete = false;
+        }
     }
     return complete;
 }
@@ -56,10 +84,17 @@ CString CDownLoadFileTask::SubFolderOf(const ServerFile& file) const
 
 bool CDownLoadFileTaskGQ::Download()
 {
+    const CString servicePath = CPathConfig::GetSystemPath() + u"AppConfig/Service.xml"_s;
     toolkit::CXmlDocument service;
-    return service.LoadFile(CPathConfig::GetSystemPath() + u"AppConfig/Service.xml"_s) &&
-           IParseUrlService::Get().Download(
-               service.GetRoot()->GetAttribute(u"download"_s) + review_server::QueryValue(m_id), m_folder);
+    if (!service.LoadFile(servicePath)) {
+        AddFailure(u"“%1”的文件"_s.arg(ShownPath()), u"无法读取“%1”"_s.arg(servicePath));
+        return false;
+    }
+    const toolkit::Status status = IParseUrlService::Get().Download(
+        service.GetRoot()->GetAttribute(u"download"_s) + review_server::QueryValue(m_id), m_folder);
+    if (!status)
+        AddFailure(u"“%1”的文件"_s.arg(ShownPath()), status.Reason());
+    return bool(status);
 }
 
 void DownloadAndWait(const std::vector<std::shared_ptr<CDownLoadTask>>& tasks)
@@ -73,4 +108,11 @@ void DownloadAndWait(const std::vector<std::shared_ptr<CDownLoadTask>>& tasks)
     poll.callOnTimeout([&] { progress.finished = queue.IsDone(); });
     poll.start(50);
     CProgressAgent::ModalProgress(progress, false);
+
+    QStringList failures;
+    for (const auto& task : tasks)
+        failures += task->Failures();
+    if (!failures.isEmpty())
+        ShowMessage(u"以下文件未能从服务器下载，本机的这些文件不是服务器上的最新版本：\n"_s + failures.join(u'\n'),
+                    kPromptCaption, MessageIcon::Warning);
 }

@@ -1,10 +1,13 @@
-// Tasks that fetch the files of one entry of the project list into its folder. They tell the user nothing. Each copies
-// what it needs of the entry, so the list may change while it runs.
+// Tasks that fetch the files of one entry of the project list into its folder. They go on past a file that does not
+// arrive, and the wait for them tells the user which did not. Each copies what it needs of the entry, so the list may
+// change while it runs.
 #pragma once
 
 #include "host/common_tools/threads/task.h"
 #include "plugin/online/review_server.h"
 #include "plugin/projects/project_list.h"
+
+#include <mutex>
 
 class CDownLoadTask : public ITask
 {
@@ -13,16 +16,24 @@ public:
 
     /// Whether every file has arrived.
     bool HasSucceeded() const { return m_succeeded; }
+    /// What did not arrive, each "what：why", in the order met.
+    QStringList Failures() const;
 
 protected:
     explicit CDownLoadTask(const CXmlElement& entry);
     virtual bool Download() = 0;
+
+    /// As the user finds it: the path below "用户工程/".
+    CString ShownPath(const CString& name = {}) const;
+    void AddFailure(const CString& what, const CString& why);
 
     const CString m_id;
     const CString m_folder;
 
 private:
     std::atomic<bool> m_succeeded = false;
+    mutable std::mutex m_mutex;
+    QStringList m_failures;
 };
 
 /// Every file in the entry's catalogue on the review server.
@@ -49,5 +60,5 @@ private:
     bool Download() override;
 };
 
-/// Runs the tasks on the download queue while the user waits.
+/// Runs the tasks on the download queue while the user waits, and then names in one message what did not arrive.
 void DownloadAndWait(const std::vector<std::shared_ptr<CDownLoadTask>>& tasks);

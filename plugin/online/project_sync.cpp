@@ -57,8 +57,9 @@ bool IsInNameSeries(const CString& name, const CString& base)
     return next == name;
 }
 
-// An entry that took "N-1" beside a local "N" keeps its work there after "N" has gone and the entry has been away from
-// the list: the first name of its series that was made for its id and that no sibling holds.
+// An entry that has been away from the list finds the folder that was made for its id and that no sibling holds. One
+// that took "N-1" beside a local "N" keeps its work there after "N" has gone: the first name of its series comes
+// first. The server may have renamed it meanwhile, so a folder of another name is taken too.
 std::optional<CString> NotedFolderName(const CXmlElement& entry)
 {
     const CString base = entry.GetAttribute(kFolderName);
@@ -66,10 +67,15 @@ std::optional<CString> NotedFolderName(const CXmlElement& entry)
     const CString above = GetFolderAbove(entry);
     if (id.isEmpty() || above.isEmpty())
         return std::nullopt;
+    const auto comesBefore = [&](const CString& name, const CString& found) {
+        const bool inSeries = IsInNameSeries(name, base);
+        const bool foundInSeries = IsInNameSeries(found, base);
+        return inSeries != foundInSeries ? inSeries : inSeries && name.size() < found.size();
+    };
     std::optional<CString> found;
     for (const CString& path : toolkit::ReadDirectory(above, toolkit::Depth::Children)) {
         const CString name = QFileInfo(path).fileName();
-        if ((!found || name.size() < found->size()) && IsInNameSeries(name, base) && QFileInfo(path).isDir() &&
+        if ((!found || comesBefore(name, *found)) && QFileInfo(path).isDir() &&
             IsFolderOf(toolkit::WithSeparator(path), id) && !IsHeldBySibling(entry, name))
             found = name;
     }
@@ -103,12 +109,11 @@ const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
     return found == children.end() ? nullptr : *found;
 }
 
-/// The folder name that an entry of the same id had under the same name; the reviewer's own records lie in it.
-CString KeptFolderName(const CXmlElement* earlier, const CString& name)
+/// The folder name that an entry of the same id had, also under another name: the server's id names the project, and
+/// the reviewer's own records lie in that folder.
+CString KeptFolderName(const CXmlElement* earlier)
 {
-    return earlier && earlier->GetAttribute(kName) == name && !GetProjectFolder(*earlier).isEmpty()
-               ? earlier->GetAttribute(kFolderName)
-               : CString();
+    return earlier && !GetProjectFolder(*earlier).isEmpty() ? earlier->GetAttribute(kFolderName) : CString();
 }
 
 std::unique_ptr<CXmlElement> TakeOnlineEntry(CXmlElement& root, const std::function<bool(const CXmlElement&)>& matches)
@@ -124,17 +129,13 @@ bool NamesEntry(const ServerProjectList& reply, const CXmlElement& entry)
     return std::ranges::count(reply.solutions, entry.GetAttribute(kId), &ServerSolution::id) > 0;
 }
 
-// The folders stay on disk, except one whose name a new solution needs.
+// Their folders stay on disk with their notes, as after an offline login, also where a new solution of the same name
+// comes: that one gets a folder of its own.
 void PruneOnlineProjects(CXmlElement& root, const ServerProjectList& reply)
 {
-    while (const auto gone =
-               TakeOnlineEntry(root, [&](const CXmlElement& entry) { return !NamesEntry(reply, entry); })) {
-        const CString folder = GetProjectFolder(*gone);
-        const CString name = gone->GetAttribute(kFolderName);
-        if (!HasChildWithFolder(root, name) && std::ranges::count(reply.solutions, name, &ServerSolution::name) &&
-            QFileInfo::exists(folder))
-            ReportFailure(toolkit::DeleteToRecycle(folder));
-    }
+    for (int index = root.GetChildCount() - 1; index >= 0; --index)
+        if (const CXmlElement* entry = root.GetChild(index); !IsLocalEntry(*entry) && !NamesEntry(reply, *entry))
+            root.RemoveChild(entry);
 }
 
 CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& solution)
@@ -142,12 +143,12 @@ CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& s
     const auto earlier = TakeOnlineEntry(root, [&](const CXmlElement& entry) {
         return entry.GetIndex() >= index && entry.GetAttribute(kId) == solution.id;
     });
-    const CString keptFolder = KeptFolderName(earlier.get(), solution.name);
+    const CString keptFolder = KeptFolderName(earlier.get());
 
     CXmlElement& entry = *root.InsertChild(std::make_unique<CXmlElement>(kSolution), index);
     entry.SetAttribute(kNumber, CString::number(solution.position));
     entry.SetAttribute(kName, solution.name);
-    entry.SetAttribute(kFolderName, keptFolder.isEmpty() ? solution.name : keptFolder);
+    entry.SetAttribute(kFolderName, keptFolder.isEmpty() ? ServerFolderName(solution.name) : keptFolder);
     entry.SetAttribute(kOnLine, u"1"_s);
     entry.SetAttribute(kId, solution.id);
     entry.SetAttribute(kVersion, {});
@@ -156,13 +157,13 @@ CXmlElement& EnterSolution(CXmlElement& root, int index, const ServerSolution& s
 
     for (const ServerProject& project : solution.projects) {
         const CString keptProjectFolder =
-            keepsFolder ? KeptFolderName(FindChildWithId(*earlier, project.id), project.name) : CString();
+            keepsFolder ? KeptFolderName(FindChildWithId(*earlier, project.id)) : CString();
 
         CXmlElement& child = AddProjectEntry(entry, project.name, project.type);
         child.SetAttribute(kNumber, u"%1.%2"_s.arg(solution.position).arg(project.position));
         child.SetAttribute(kId, project.id);
-        if (!keptProjectFolder.isEmpty())
-            child.SetAttribute(kFolderName, keptProjectFolder);
+        child.SetAttribute(kFolderName,
+                           keptProjectFolder.isEmpty() ? ServerFolderName(project.name) : keptProjectFolder);
         ResolveProFileNameClash(child, keptProjectFolder);
     }
     return entry;

@@ -179,8 +179,10 @@ Result<std::vector<ServerFile>> FetchCatalog(ServerDialect dialect, const CStrin
         IParseUrlService::Get().Fetch(SessionQuery(u"getcatalogs"_s, u"&mainids="_s + QueryValue(entryId)));
     if (!reply)
         return reply.Error();
+    if (reply->is_null())
+        return Failure{u"服务器的应答无法识别"_s};
     if (Member(*reply, "success") != true)
-        return kUnreadable;
+        return Failure{u"服务器未提供文件目录"_s};
     try {
         return ReadCatalog(dialect, *reply, entryId);
     } catch (const json::exception&) {

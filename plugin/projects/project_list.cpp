@@ -134,6 +134,14 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
     }
 }
 
+CString ServerFolderName(const CString& name)
+{
+    CString folderName = name;
+    for (qsizetype index = 0; index < folderName.size() && folderName[index] == u'.'; ++index)
+        folderName[index] = u'．';
+    return folderName;
+}
+
 CString TidyEntryName(const CString& typed)
 {
     CString name = typed.trimmed();

@@ -53,6 +53,10 @@ bool IsFolderOf(const CString& folder, const CString& id);
 /// was listed before notes were written.
 void NoteOnlineFolderOwners(const CXmlElement& root);
 
+/// The folder name for a name that the review server gives. One that begins with "." would be hidden from every
+/// listing, and one shaped like a temporary would be swept away, so each leading point becomes a full-width "．".
+CString ServerFolderName(const CString& name);
+
 /// A typed name without blanks at its ends and without trailing points.
 CString TidyEntryName(const CString& typed);
 

@@ -1,6 +1,7 @@
 #include "plugin/start/app_start_impl_gq.h"
 
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/platform/main_frame.h"
 #include "host/platform/shared_block.h"
 #include "host/toolkit/paths.h"
 #include "plugin/online/down_load_file_task.h"
@@ -41,7 +42,8 @@ void CAppStartImplGQ::OnFrameReady()
 {
     CAppStartDataTool::Instance().InitData();
     EnterMainFrame(u"Selvaro"_s);
-    SyncOnline();
+    if (!CFrameManager::GetMainFrame()->RunWithCloseHeld([this] { SyncOnline(); }))
+        return;
     if (m_launched && OpenListEntry(*m_launched, Cancelling::NotAllowed))
         ShowWorkspace();
     else if (GetCurSolution())
@@ -76,6 +78,7 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     solution.SetAttribute(kId, u"项目id"_s);
     solution.SetAttribute(kVersion, u"0"_s);
     CXmlElement& project = AddProjectEntry(solution, fields[Name], fields[Type]);
+    project.SetAttribute(kFolderName, ServerFolderName(fields[Name]));
     project.SetAttribute(kId, fields[Id]);
     return &project;
 }

@@ -50,8 +50,9 @@ void CAppStartInterface::SyncOnline()
 
 void CAppStartInterface::Start()
 {
-    SyncOnline();
-    CCommandMgr::GetCmdManager().ExecuteFunc(u"CMD_PROGRAMMEMANAGER"_s);
+    // The sync may take minutes; a request to close the program meanwhile is carried out when it ends.
+    if (CFrameManager::GetMainFrame()->RunWithCloseHeld([this] { SyncOnline(); }))
+        CCommandMgr::GetCmdManager().ExecuteFunc(u"CMD_PROGRAMMEMANAGER"_s);
 }
 
 ISolutionManagerEnent* CAppStartInterface::CreateSolutionEvent(CXmlElement& entry)

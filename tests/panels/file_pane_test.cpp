@@ -136,7 +136,10 @@ TEST_F(FilePane, AWholeSolutionShowsItsProjectsInOrderAndRefusesModelsOutsideThe
     ASSERT_TRUE(
         Succeeds(MakeSampleSubstation().Write(AddLocalProject("项目", "a", GimRootType::Substation) + "同名.gim")));
     app.OpenEntry("项目");
-    AddFiles(GetCurSolution()->GetFolder(), {"0.tif", "其它/外.gim", "其它/x.xmdx"});
+    // Beside them the program's own: a server entry's note, temporaries and an office program's lock.
+    AddFiles(GetCurSolution()->GetFolder(),
+             {"0.tif", "其它/外.gim", "其它/x.xmdx", ".server-id", ".~1-0f1e2d3c-4b5a-4697-8877-665544332211/a.gim",
+              ".~Ab3dE9/a/b.gim", ".~lock.0.tif#", "其它/.~Ab3dE9/c.gim"});
     EXPECT_EQ(Tree("modelTree").model()->rowCount(), 2); // built when the second package had been parsed
 
     GetCurSolution()->GetGims().back()->SetVisible(false);

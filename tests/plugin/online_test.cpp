@@ -1,5 +1,6 @@
 #include "host/business/online/gis_server.h"
 #include "host/platform/ribbon_bar.h"
+#include "host/toolkit/files.h"
 #include "host/toolkit/path_config.h"
 #include "plugin/online/review_server.h"
 #include "plugin/projects/project_list.h"
@@ -10,6 +11,7 @@
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/test_server.h"
+#include "tests/support/window_manager.h"
 
 #include <QLockFile>
 #include <QStringEncoder>
@@ -25,7 +27,7 @@ namespace {
 
 constexpr char kLoginReply[] = R"({"success":true,"content":{"token":"t&1","userId":"u1"}})";
 
-void UseEdition(const CString& suffix, int timeoutSeconds = 60)
+void UseEdition(const CString& suffix, double timeoutSeconds = 60)
 {
     WriteTestFile(CPathConfig::GetAppStartPath() + "cfgs/PluginsConfig.xml",
                   uR"(<Config><Setting name="AppStartService" value="APPSTARTSERVICE%1"/>
@@ -162,7 +164,7 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"cut.pdf","id":"3"}]}]})"});
     server.Answer("fileid=3", {"0123456789", Fault::ClosesHalfWay});
 
-    const AppDriver app(LoggingIn());
+    const AppDriver app(LoggingIn([](ModalAnswers& user) { user.ExpectMessage("“N-1-2/cut.pdf”：服务器中断了连接"); }));
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "3.1 S", "1 N"));
     EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N", "S"));
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/Q/m.GIM", "N-1/Q/设计资料/d.pdf"));
@@ -323,6 +325,160 @@ TEST_F(Online, ASolutionThatComesBackPrefersTheFolderMadeForItToAFreeName)
     EXPECT_FALSE(QFileInfo::exists(GetProjectsRoot() + "N"));
 }
 
+// The server may re-issue a project under a new id, at once or after it has dropped it for a while. The folder of the
+// one that left holds the reviewer's work: it stays where it is, with its note, and the newcomer gets one of its own.
+TEST_F(Online, AProjectReissuedUnderANewIdLeavesTheFolderOfTheOneThatLeft)
+{
+    const auto reply = [](const char* edition, const char* id) -> QByteArray {
+        const bool isKQ = std::string_view(edition) == "_KQ";
+        if (!id)
+            return isKQ ? R"({"content":{"total":0,"result":[]}})" : R"({"content":[]})";
+        const QByteArray solution = isKQ ? R"({"content":{"total":1,"result":[{"name":"丁","id":"ID",
+                                                "singleProjects":[{"name":"P","type":"变电新建工程","id":"pID"}]}]}})"
+                                         : R"({"content":[{"name":"丁","id":"ID",
+                                                "projects":[{"name":"P","id":"pID","prjType":"变电"}]}]})";
+        return QByteArray(solution).replace("ID", id);
+    };
+    for (const char* edition : {"_XR", "_KQ"}) {
+        for (const bool dropsFirst : {false, true}) {
+            SCOPED_TRACE(std::string(edition) + (dropsFirst ? " in two replies" : " in one reply"));
+            QDir(GetProjectsRoot()).removeRecursively();
+            UseEdition(edition);
+            const auto loggingIn = [&](const QByteArray& projects) {
+                AnswerProjects(projects);
+                return LoggingIn([=](ModalAnswers& user) {
+                    if (std::string_view(edition) == "_KQ" && projects.contains("丁"))
+                        user.ExpectDialog("solutionSelect", [](QWidget& dialog) { Press(dialog, "ok"); });
+                });
+            };
+            {
+                const AppDriver app(loggingIn(reply(edition, "600")));
+            }
+            WriteTestFile(GetProjectsRoot() + "丁/意见.docx", "mine");
+            WriteTestFile(GetProjectsRoot() + "丁/P/记录.docx", "mine");
+            if (dropsFirst) {
+                const AppDriver app(loggingIn(reply(edition, nullptr)));
+            }
+            {
+                const AppDriver app(loggingIn(reply(edition, "700")));
+            }
+            EXPECT_THAT(listedBeforeManager, ElementsAre("1 丁-1", "1.1 P"));
+            EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("丁/意见.docx", "丁/P/记录.docx"));
+            EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "丁/", "600"));
+            EXPECT_THAT(TrashedNames(), IsEmpty());
+        }
+    }
+}
+
+// The server's id names the project: under a new name it keeps its folder, also when another folder has that name, and
+// also when it was renamed while the reviewer worked offline.
+TEST_F(Online, ASolutionOrProjectThatTheServerRenamesKeepsItsFolder)
+{
+    UseEdition("_XR");
+    struct Rename
+    {
+        const char* solution;
+        const char* project;
+        bool offlineBetween;
+    };
+    for (const auto& [solution, project, offlineBetween] :
+         {Rename{"丁项目修订", "P2", false}, Rename{"乙", "Q", false}, Rename{"乙", "Q", true}}) {
+        SCOPED_TRACE(std::string(solution) + (offlineBetween ? " while offline" : ""));
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(R"(<SolutionConfig ProNum="1" ProName="乙" ProFileName="乙" OnLine="0"/>)");
+        WriteTestFile(GetProjectsRoot() + "乙/mine.txt", "");
+        const QByteArray before = R"({"content":[{"name":"丁项目","id":"600","projects":[
+            {"name":"P","id":"p","prjType":"变电"},{"name":"Q","id":"q","prjType":"变电"}]}]})";
+        AnswerProjects(before);
+        {
+            const AppDriver app(LoggingIn());
+        }
+        WriteTestFile(GetProjectsRoot() + "丁项目/意见.docx", "mine");
+        WriteTestFile(GetProjectsRoot() + "丁项目/P/记录.docx", "mine");
+        WriteTestFile(GetProjectsRoot() + "丁项目/Q/记录.docx", "mine");
+        if (offlineBetween) {
+            const AppDriver app;
+        }
+
+        AnswerProjects(
+            QByteArray(before).replace("丁项目", solution).replace(R"("P")", '"' + QByteArray(project) + '"'));
+        {
+            const AppDriver app(LoggingIn());
+        }
+        EXPECT_THAT(listedBeforeManager, ElementsAre("1 丁项目", "1.1 P", "1.2 Q", testing::AnyOf("1 乙", "2 乙")));
+        EXPECT_THAT(shownNames, ElementsAre(solution, project, "Q"));
+        EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("乙/mine.txt", "丁项目/意见.docx", "丁项目/P/记录.docx",
+                                                         "丁项目/Q/记录.docx"));
+        EXPECT_THAT(TrashedNames(), IsEmpty());
+    }
+}
+
+// Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away.
+TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
+{
+    UseEdition("_XR");
+    const CString hidden = ".~0f1e2d3c-4b5a-4697-8877-665544332211";
+    AnswerProjects(QByteArray(R"({"content":[{"name":"HIDDEN","id":"7",
+                                  "projects":[{"name":"..P","id":"p","prjType":"变电"}]}]})")
+                       .replace("HIDDEN", hidden.toUtf8()));
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"m.gim","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"model"});
+    {
+        const AppDriver app(LoggingIn());
+    }
+    const CString visible = "．~0f1e2d3c-4b5a-4697-8877-665544332211";
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 " + visible, "1.1 ．．P"));
+    EXPECT_THAT(shownNames, ElementsAre(hidden, "..P"));
+    toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+    EXPECT_THAT(toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive),
+                Contains(GetProjectsRoot() + visible + "/．．P/m.gim"));
+}
+
+// The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
+// the server's latest.
+TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
+{
+    UseEdition("_XR", 0.5);
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1",
+        "projects":[{"name":"P","id":"p","prjType":"变电"}]}]})");
+    server.Answer("mainids=7", {"", Fault::Refuses});
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"a.gim","id":"1"},
+        {"name":"b.pdf","id":"2"},{"name":"c.pdf","id":"3"}]}]})"});
+    server.Answer("fileid=1", {"", Fault::Refuses});
+    server.Answer("fileid=2", {"", Fault::Hangs});
+    server.Answer("fileid=3", {"arrived"});
+
+    const AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectQuestion("以下文件未能从服务器下载，本机的这些文件不是服务器上的最新版本：\n"
+                            "“N”的文件目录：服务器返回错误500\n"
+                            "“N/P/a.gim”：服务器返回错误500\n"
+                            "“N/P/设计资料/b.pdf”：服务器无响应",
+                            Answer::Yes, {kPromptCaption, QMessageBox::Warning, QMessageBox::Ok});
+    }));
+    EXPECT_THAT(listedBeforeManager, ElementsAre("1 N", "1.1 P"));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("N/P/设计资料/c.pdf"));
+}
+
+// Qt would drop a request to close the frame that the progress window blocks; the user would then wait minutes for
+// nothing.
+TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
+{
+    UseEdition("_XR", 0.5);
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"", Fault::Hangs});
+    const AppDriver app([this](ModalAnswers& user) {
+        user.ExpectDialog("login", [this](QWidget& login) {
+            FillIn(login, server.Address(), "u", "p");
+            Press(login, "logIn");
+        });
+        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectMessage("“N/a.pdf”：服务器无响应");
+    });
+    EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
+    EXPECT_THAT(Listed(), ElementsAre("1 N"));
+}
+
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
@@ -335,6 +491,8 @@ TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
     AnswerProjects(QByteArray(projects).replace("v1", "v2"));
     for (const Fault fault : {Fault::ClosesHalfWay, Fault::None}) {
         server.Answer("fileid=1", {"second", fault});
+        if (fault != Fault::None)
+            app.ExpectMessage("“N/a.pdf”：服务器中断了连接");
         app.OpenEntry("N");
         EXPECT_THAT(Listed(), ElementsAre(fault == Fault::None ? "1 N v2" : "1 N v1"));
         EXPECT_EQ(ReadTestFile(GetProjectsRoot() + "N/a.pdf"), fault == Fault::None ? "second" : "first");

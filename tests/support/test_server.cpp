@@ -31,7 +31,10 @@ void TestServer::Serve(QTcpSocket& client)
     if (reply.fault == Fault::Hangs)
         return;
 
-    client.write(known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n");
+    if (reply.fault == Fault::Refuses)
+        client.write("HTTP/1.1 500 Internal Server Error\r\n");
+    else
+        client.write(known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n");
     client.write(reply.headers + "Connection: close\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
                  "\r\n\r\n");
     client.write(reply.fault == Fault::ClosesHalfWay ? reply.body.left(reply.body.size() / 2) : reply.body);

@@ -8,7 +8,7 @@
 class TestServer
 {
 public:
-    enum class Fault { None, Hangs, ClosesHalfWay };
+    enum class Fault { None, Hangs, ClosesHalfWay, Refuses };
 
     struct Reply
     {

@@ -89,14 +89,19 @@ TEST(Files, ATemporaryIsLeftOutOfListingsAndRemovedOnceNoWriteHoldsIt)
     waitpid(ended, nullptr, 0);
     const CString folder = NewTestFolder();
     const CString guid = "0f1e2d3c-4b5a-4697-8877-665544332211";
-    const CString older = LeaveFile(folder + ".~" + guid + ".gim");
-    const CString ofEnded = LeaveFile(folder + u".~%1-"_s.arg(ended) + guid + ".gim");
+    // Of no writer: an older temporary, one whose process has ended, ones whose number no process can have (as pid_t,
+    // 2^32 + 1 would be 1), and a staging that a killed unpack of an earlier build left.
+    const QStringList ofNoWriter = {LeaveFile(folder + ".~" + guid + ".gim"),
+                                    LeaveFile(folder + u".~%1-"_s.arg(ended) + guid + ".gim"),
+                                    LeaveFile(folder + ".~0-" + guid + ".gim"),
+                                    LeaveFile(folder + ".~4294967297-" + guid + ".gim"), folder + ".~Ab3dE9"};
+    WriteTestFile(ofNoWriter.last() + "/图/a.gim", "old");
     const CString ofRunning = LeaveFile(folder + u".~%1-"_s.arg(getppid()) + guid + ".gim");
     const CString othersLock = LeaveFile(folder + ".~lock.a.gim#");
-    EXPECT_THAT(ReadDirectory(folder, Depth::Children), ElementsAre(othersLock));
+    EXPECT_THAT(ReadDirectory(folder, Depth::Recursive), ElementsAre(othersLock));
 
     const auto write = [&](const CString& temporary) -> Status {
-        if (QFile::exists(older) || QFile::exists(ofEnded))
+        if (std::ranges::any_of(ofNoWriter, [](const CString& path) { return QFileInfo::exists(path); }))
             return Failure{"the folder was not searched before the write"};
         LeaveFile(temporary);
         RemoveLeftOverTemporaries(folder, Depth::Recursive);
@@ -105,6 +110,7 @@ TEST(Files, ATemporaryIsLeftOutOfListingsAndRemovedOnceNoWriteHoldsIt)
     ASSERT_TRUE(Succeeds(ReplaceFileWith(folder + "a.gim", write)));
     EXPECT_EQ(ReadTestFile(folder + "a.gim"), "7z");
     EXPECT_TRUE(QFile::exists(ofRunning) && QFile::exists(othersLock));
+    EXPECT_THAT(TrashedNames(), Contains("图"));
 }
 
 TEST(Files, WithoutATrashNothingIsDeletedOrReplaced)
