@@ -9,13 +9,18 @@ namespace {
 // The window manager tells the real frame only some time after a window has appeared.
 constexpr QMargins kFrameAllowance(4, 36, 4, 4);
 
+QRect RoomOf(const QWidget& window)
+{
+    return window.screen()->availableGeometry() - kFrameAllowance;
+}
+
 } // namespace
 
 void ResizeOnScreen(QWidget& window, const QSize& size)
 {
     if (window.isMaximized())
         return;
-    const QRect room = window.screen()->availableGeometry() - kFrameAllowance;
+    const QRect room = RoomOf(window);
     QRect place(window.geometry().topLeft(), size.boundedTo(room.size()));
     place.moveRight(std::min(place.right(), room.right()));
     place.moveBottom(std::min(place.bottom(), room.bottom()));
@@ -40,6 +45,16 @@ void ShowSidePane(QWidget& window, bool shown)
     const int firstWidth = first.width();
     const double share = double(panes.stretch(1)) / panes.stretch(0);
     const int paneWidth = shown ? qRound(firstWidth * share) + panes.spacing() : 0;
+    const int wantedWidth = margins + firstWidth + paneWidth;
+
+    // A maximised window keeps its width, and one that the screen cannot widen enough is bounded by it: held at its
+    // width, the first pane would push the window past the screen and leave the second no room.
+    if (window.isMaximized() || wantedWidth > RoomOf(window).width()) {
+        pane.setVisible(shown);
+        ResizeOnScreen(window, {wantedWidth, window.height()});
+        panes.activate();
+        return;
+    }
 
     // Had the first pane spanned the window for a moment, its rows would have reflowed and it would have lost its
     // scroll position, under a pointer that may be about to click again.
@@ -47,7 +62,7 @@ void ShowSidePane(QWidget& window, bool shown)
     const int maximum = first.maximumWidth();
     first.setFixedWidth(firstWidth);
     pane.setVisible(shown);
-    ResizeOnScreen(window, {margins + firstWidth + paneWidth, window.height()});
+    ResizeOnScreen(window, {wantedWidth, window.height()});
     panes.activate();
     first.setMinimumWidth(minimum);
     first.setMaximumWidth(maximum);

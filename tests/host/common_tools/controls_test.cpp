@@ -2,6 +2,7 @@
 #include "host/common_tools/controls/prop_list.h"
 #include "host/common_tools/controls/tab_container.h"
 #include "host/common_tools/windows/base_dialog.h"
+#include "host/common_tools/windows/window_placement.h"
 #include "host/toolkit/path_config.h"
 
 #include "tests/support/modal_answers.h"
@@ -13,7 +14,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextDocument>
 
 using testing::ElementsAre;
@@ -375,6 +378,34 @@ TEST(Dialogs, ClosingDeletesModelessOnesUnlessOneRefuses)
     user.ExpectQuestion("关闭？", Answer::Yes);
     EXPECT_TRUE(CDlgMgrTool::CloseDialog());
     EXPECT_TRUE(dialog.isNull());
+}
+
+// The user widened the narrowed window to the screen, or maximised it: the side pane comes back within that width.
+TEST(Dialogs, ASidePaneThatComesBackKeepsTheWindowOnTheScreen)
+{
+    for (const bool maximised : {false, true}) {
+        QWidget window;
+        auto* panes = new QHBoxLayout(&window);
+        auto* pane = new QWidget;
+        panes->addWidget(new QWidget, 3);
+        panes->addWidget(pane, 2);
+        window.resize(1000, 500);
+        window.show();
+        ShowSidePane(window, false);
+        const QRect room = window.screen()->availableGeometry();
+        if (maximised)
+            window.showMaximized();
+        else
+            window.resize(room.width() - 8, 500);
+        QTest::qWait(50);
+        const int width = window.width();
+
+        ShowSidePane(window, true);
+        EXPECT_GT(pane->width(), width / 4) << maximised;
+        QTest::qWait(50);
+        EXPECT_EQ(window.width(), width) << maximised;
+        EXPECT_LE(window.geometry().right(), room.right()) << maximised;
+    }
 }
 
 TEST(Prompts, SavingAsksAboutTheNameWithItsExtension)
