@@ -3,6 +3,8 @@
 #include "check_engine/attributes/attribute_gaps.h"
 #include "check_engine/attributes/device_types.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 class SubstationCheck : public CheckFixture
@@ -29,6 +31,7 @@ protected:
 TEST_F(SubstationCheck, HeaderFields)
 {
     m_package.Header().designer.clear();
+    m_package.Header().fileName = "a7z";
     Check();
     EXPECT_THAT(Tags(), ElementsAre(100, 200, 300, 400, 1000, 1100, 1200, 1300, 1400));
     EXPECT_EQ(Rows(Header)[2], "信息值=|名称=设计者|备注=设计者不允许为空|标记值=0|检测结果=0");
@@ -41,7 +44,7 @@ TEST_F(SubstationCheck, HeaderFields)
         {QByteArray(file).replace(336, 3, QByteArrayView("\xFF\x20\0", 3)), ""},
         {file.mid(1), ""},
         {file.left(776), ""},
-        {QByteArray(file).replace(16, 3, "a7z"), ""},
+        {QByteArray(file).replace(16, 6, qmr::gim::kArchiveSignature), ""},
     };
     for (const auto& [malformed, shown] : organisations) {
         Check(malformed);
@@ -53,14 +56,25 @@ TEST_F(SubstationCheck, HeaderFields)
 TEST_F(SubstationCheck, ADamagedArchiveBehindASoundHeaderLeavesOnlyTheHeaderRows)
 {
     SetComplianceRules("<PROJECT><R Name='ABSENT'/></PROJECT>");
+    QByteArray noise(4000, '\0');
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    m_package.AddBytes("a.mod", noise);
     const QByteArray file = m_package.ToBytes(0);
-    const QByteArray damagedStart = QByteArray(file).replace(776 + 12, 4, QByteArray(4, '\xFF'));
-    for (const QByteArray& damaged : {damagedStart, file.left(776 + 20)}) {
-        Check(damaged);
-        EXPECT_THAT(Tags(), ElementsAre(100));
-        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10);
-        EXPECT_EQ(Rows(Header, {"名称", "信息值"})[5], "创建时间|2024-05-20 09:30");
-        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr("7z压缩数据已损坏或不完整"));
+    const auto damagedAt = [&](qsizetype offset) { return QByteArray(file).replace(offset, 4, QByteArray(4, '\xFF')); };
+    const std::pair<QByteArray, const char*> damaged[] = {
+        {damagedAt(776 + 12), "its start header"},
+        {file.left(776 + 20), "cut in its start header"},
+        {file.left(776 + 32 + 100), "cut in its data"},
+        {file.chopped(10), "cut in its index"},
+        {damagedAt(776 + 32 + 50), "its data"},
+    };
+    for (const auto& [bytes, what] : damaged) {
+        Check(bytes);
+        EXPECT_THAT(Tags(), ElementsAre(100)) << what;
+        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10) << what;
+        EXPECT_EQ(Rows(Header, {"名称", "信息值"})[5], "创建时间|2024-05-20 09:30") << what;
+        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr("GIM包中的7z压缩数据已损坏或不完整"))
+            << what;
     }
 }
 
