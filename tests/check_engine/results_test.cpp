@@ -200,6 +200,11 @@ TEST_F(CheckRun, ExtractsTheItemsOwnModelFilesAndMarksOnlySuccess)
 
     WriteTestFile(m_folder + "b.gim", "damaged");
     EXPECT_FALSE(extract(Item(1)));
+
+    // As when the system gives no thread to run it.
+    ModalProgressInfo progress;
+    const CDecompresesModFileThread unstarted(*Item(0), progress);
+    EXPECT_FALSE(unstarted.GetStatus()) << "it extracted nothing";
 }
 
 } // namespace
