@@ -272,7 +272,7 @@ TEST_F(FurnishedLine, AMalformedVoltageAloneFailsOnlySomeKinds)
 // A walk goes on past the depth limit from where the limit cut it, so objects that enter one chain of models at its
 // top, 300 links above its end, and at its link 150 both reach the end, in either order. However the walk is split,
 // they must find what one walk finds.
-TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWhatOneWalkFinds)
+TEST_F(LineCheck, ObjectsReachTheEndOfADeepChainWhereverTheyEnterItInEitherOrderAsOneWalkFindsIt)
 {
     SetAttributeRules(RulesForEveryKind("C", "P"));
     SetComplianceRules(R"(<DEVPHM><R Name="COLOR"/></DEVPHM>)");
@@ -315,13 +315,13 @@ TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWh
     const Layout layouts[] = {
         {"in one strain section",
          [&] {
-             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "section.cbm"));
+             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "empty.cbm,section.cbm"));
              Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm"));
              strainSection("strain", "gN1.cbm,gN2.cbm,cross.cbm");
          }},
         {"in two strain sections",
          [&] {
-             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "section.cbm"));
+             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "empty.cbm,section.cbm"));
              Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm,strain2.cbm"));
              strainSection("strain", "gN1.cbm,cross1.cbm");
              strainSection("strain2", "gN2.cbm,cross2.cbm");
