@@ -1,9 +1,9 @@
 // Showing and reporting the findings of a large package in which every object is faulty. Targets: opening the dialog
 // with its attribute tab, and writing the report, each take at most as long as the check, and at most 5 times what the
 // package of a quarter of the size takes.
+#include "bench/checked_sample.h"
 #include "bench/measure.h"
 #include "check_engine/data_check_manage.h"
-#include "check_engine/data_check_operate.h"
 #include "check_ui/line/sd_data_check_dlg.h"
 #include "check_ui/report/create_report_thread2.h"
 #include "check_ui/station/bd_data_check_dlg.h"
@@ -50,7 +50,7 @@ Times Time(GimRootType kind, SampleSize size)
     // New results in every round, so that the dialog never finds them copied already.
     Times best{INFINITY, INFINITY, INFINITY};
     for (int round = 0; round < 5; ++round) {
-        const auto check = [&] { store.SetResults(&item, CDataCheckOperate(kind).RunChecks(item.GetPath()).modules); };
+        const auto check = [&] { store.SetResults(&item, CheckSample(kind, item.GetPath()).modules); };
         best.check = std::min(best.check, Seconds(check, 1));
         best.dialog = std::min(best.dialog, Seconds([&] { OpenAttributeTab(kind); }, 1));
         best.report = std::min(best.report, Seconds([&] { WriteReport(kind, item); }, 1));

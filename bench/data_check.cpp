@@ -1,8 +1,8 @@
 // From a large package's file to its findings. Targets, on 8 cores or more: at most 1.35 times a bare unpack for the
 // line and 1.15 for the substation, at most 5 times the package of a quarter of the size, and a peak memory of at most
 // twice the unpacked size plus 200 MB.
+#include "bench/checked_sample.h"
 #include "bench/measure.h"
-#include "check_engine/data_check_operate.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/sandbox.h"
 
@@ -32,14 +32,6 @@ double BareUnpack(const CString& path)
     return size / kMegabyte;
 }
 
-CheckOutcome Check(GimRootType kind, const CString& path)
-{
-    CheckOutcome outcome = CDataCheckOperate(kind).RunChecks(path);
-    if (!outcome.problems.isEmpty())
-        qFatal("%s", qUtf8Printable(outcome.problems.first()));
-    return outcome;
-}
-
 CString WriteSample(GimRootType kind, const SampleOptions& options)
 {
     const CString path = NewTestFolder() + u"sample.gim"_s;
@@ -55,7 +47,7 @@ void Measure(const std::string& name, GimRootType kind, Defects defects)
     const CString quarter = WriteSample(kind, {defects, SampleSize::Quarter});
 
     const double memoryBudget = 2 * BareUnpack(large) + 200;
-    Report(name + "_memory_vs_budget", PeakMegabytes([&] { Check(kind, large); }) / memoryBudget);
+    Report(name + "_memory_vs_budget", PeakMegabytes([&] { CheckSample(kind, large); }) / memoryBudget);
 
     // Taking turns lets a busy spell of the machine weigh on all three alike. The findings outlive the clock, as
     // they do in the dialogs that show them.
@@ -63,10 +55,10 @@ void Measure(const std::string& name, GimRootType kind, Defects defects)
     std::array<double, kRounds> check{}, unpack{}, checkQuarter{};
     for (int round = 0; round < kRounds; ++round) {
         std::optional<CheckOutcome> findings;
-        check[round] = Seconds([&] { findings = Check(kind, large); }, 1);
+        check[round] = Seconds([&] { findings = CheckSample(kind, large); }, 1);
         findings.reset();
         unpack[round] = Seconds([&] { BareUnpack(large); }, 1);
-        checkQuarter[round] = Seconds([&] { findings = Check(kind, quarter); }, 1);
+        checkQuarter[round] = Seconds([&] { findings = CheckSample(kind, quarter); }, 1);
     }
     const double seconds = std::ranges::min(check);
     Report(name + "_seconds", seconds);

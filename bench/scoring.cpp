@@ -1,8 +1,8 @@
 // From the findings of a large package in which every object is faulty to its scores. Targets: at most as long as the
 // check, and at most 5 times the package of a quarter of the size.
+#include "bench/checked_sample.h"
 #include "bench/measure.h"
 #include "check_engine/data_check_manage.h"
-#include "check_engine/data_check_operate.h"
 #include "scoring/engine/score_card.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
@@ -35,7 +35,7 @@ void MeasureRound(const CPackageBuilder& package, Times& best)
 {
     const IGim& item = OpenAndLoad(package);
     CheckOutcome outcome;
-    const auto check = [&] { outcome = CDataCheckOperate(package.Kind()).RunChecks(item.GetPath()); };
+    const auto check = [&] { outcome = CheckSample(package.Kind(), item.GetPath()); };
     best.check = std::min(best.check, Seconds(check, 1));
     CDataCheckManage::GetInstance().SetResults(&item, std::move(outcome.modules));
     best.scoring = std::min(best.scoring, Seconds([&] { Score(item); }, 1));

@@ -25,6 +25,11 @@ GimRootType FindPackageKind(const GimEntry& project)
 
 } // namespace
 
+CString InterruptedCheckProblem(const CString& gimPath)
+{
+    return u"“%1”的检测因内部错误中断，没有得到结果。"_s.arg(toolkit::GetFileLogicName(gimPath));
+}
+
 CDataCheckOperate::CDataCheckOperate(GimRootType kind, std::stop_token stop)
     : m_kind(kind), m_rules(CheckRuleFiles::Load(kind)), m_stop(std::move(stop))
 {
@@ -38,7 +43,7 @@ CheckOutcome CDataCheckOperate::RunChecks(const CString& gimPath, Walks walks) c
     } catch (...) {
         if (m_stop.stop_requested())
             return {};
-        return {.problems = {u"“%1”的检测因内部错误中断，没有得到结果。"_s.arg(toolkit::GetFileLogicName(gimPath))}};
+        return {.problems = {InterruptedCheckProblem(gimPath)}};
     }
 }
 

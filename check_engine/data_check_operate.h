@@ -18,6 +18,9 @@ struct CheckOutcome
     GimRootType packageKind = GimRootType::None;
 };
 
+/// What a package's check that an exception ended says: a fault of the program, not of the package.
+CString InterruptedCheckProblem(const CString& gimPath);
+
 class CDataCheckOperate
 {
 public:

@@ -22,10 +22,7 @@ void CDataCheckThread::run()
         // A package that was imported after the last run still has to be checked.
         if (store.IsChecked() && store.HasResults(item))
             continue;
-        if (!store.LoadCheckData(item))
-            CheckItem(*item, checks);
-        if (!m_cancel.stop_requested())
-            RunOtherPluginsChecks(*item);
+        GiveResults(*item, checks);
     }
     if (m_cancel.stop_requested())
         return;
@@ -34,6 +31,22 @@ void CDataCheckThread::run()
     store.SetChecked(m_problems.isEmpty());
     m_succeeded = true;
     m_progress.finished = true;
+}
+
+// The checks catch their own exceptions. Those of the cache file and of the other plug-ins' commands are caught here,
+// where they would end the program, and cost only this item its results.
+void CDataCheckThread::GiveResults(const IGim& item, const CDataCheckOperate& checks)
+{
+    CDataCheckManage& store = CDataCheckManage::GetInstance();
+    try {
+        if (!store.LoadCheckData(&item))
+            CheckItem(item, checks);
+        if (!m_cancel.stop_requested())
+            RunOtherPluginsChecks(item);
+    } catch (...) {
+        store.SetResults(&item, {});
+        m_problems += InterruptedCheckProblem(item.GetPath());
+    }
 }
 
 void CDataCheckThread::CheckItem(const IGim& item, const CDataCheckOperate& checks)

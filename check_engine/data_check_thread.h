@@ -41,6 +41,8 @@ public:
     const QStringList& GetProblems() const { return m_problems; }
 
 private:
+    /// From its cache file or by checking it; then the other plug-ins' checks.
+    void GiveResults(const IGim& item, const CDataCheckOperate& checks);
     void CheckItem(const IGim& item, const CDataCheckOperate& checks);
     void RunOtherPluginsChecks(const IGim& item) const;
 

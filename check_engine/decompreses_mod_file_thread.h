@@ -16,7 +16,7 @@ public:
     /// Cannot be interrupted. Only a success marks the item as decompressed.
     void run() override;
 
-    /// Once the thread has ended.
+    /// Once the thread has ended; a failure while it has not run.
     const toolkit::Status& GetStatus() const { return m_status; }
 
 private:
@@ -24,5 +24,5 @@ private:
 
     const IGim& m_item;
     ModalProgressInfo& m_progress;
-    toolkit::Status m_status;
+    toolkit::Status m_status = toolkit::Failure{u"未能开始解压，请稍后再试。"_s};
 };

@@ -22,8 +22,6 @@ constexpr HeaderField kFields[] = {
     {u"标准主版本号", 752, 8}, {u"标准次版本号", 760, 8},
 };
 
-constexpr QByteArrayView kArchiveMark = "7z";
-
 /// Whether the mark appears from the file's position on.
 bool HoldsFurtherOn(QFile& file, QByteArrayView mark)
 {
@@ -38,17 +36,19 @@ bool HoldsFurtherOn(QFile& file, QByteArrayView mark)
     return false;
 }
 
-/// The header is well formed only when the file's first "7z" lies behind it, so that a field holding those letters,
-/// or a file without any, fails. A damaged archive behind it leaves its fields readable.
+/// The header is well formed only when the file's first archive signature lies behind it, so that a field holding the
+/// signature, or a file without one, fails. The letters "7z" in a field, and a damaged archive behind the header, leave
+/// its fields readable.
 std::optional<QByteArray> ReadHeader(const CString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const QByteArrayView signature = qmr::gim::kArchiveSignature;
     const QByteArray header = file.read(qmr::gim::GimHeader::kSize);
-    // The mark may begin in the header's last byte.
-    if (header.size() < qmr::gim::GimHeader::kSize || (header + file.peek(1)).contains(kArchiveMark) ||
-        !HoldsFurtherOn(file, kArchiveMark))
+    // The signature may begin in the header's last bytes.
+    if (header.size() < qmr::gim::GimHeader::kSize || (header + file.peek(signature.size() - 1)).contains(signature) ||
+        !HoldsFurtherOn(file, signature))
         return std::nullopt;
     return header;
 }

@@ -57,8 +57,12 @@ void OpenAndCheck(const CString& path)
         CBuildKNodeTool::BuildGimRoot(root, **parsed);
         const CGimScene scene(root);
     }
-    for (const GimRootType kind : {GimRootType::Line, GimRootType::Substation})
-        CDataCheckOperate(kind).RunChecks(path);
+    // Damage may keep a package from a verdict, but a check that throws is a fault of the program: aborting keeps
+    // the input.
+    for (const GimRootType kind : {GimRootType::Line, GimRootType::Substation}) {
+        if (CDataCheckOperate(kind).RunChecks(path).problems.contains(InterruptedCheckProblem(path)))
+            qFatal("%s", qUtf8Printable(InterruptedCheckProblem(path)));
+    }
 }
 
 // The archive's checksums stop damage to its bytes at once, so most of the damage is done to the entries.
@@ -104,7 +108,10 @@ FuzzTarget Xmdx()
     WriteTestFile(path, MakeSampleLine({Defects::Some}).ToBytes());
     KNode results;
     results.SetData(u"place"_s, osg::Matrixd());
-    for (auto& module : CDataCheckOperate(GimRootType::Line).RunChecks(path).modules)
+    CheckOutcome outcome = CDataCheckOperate(GimRootType::Line).RunChecks(path);
+    if (!outcome.problems.isEmpty())
+        qFatal("%s", qUtf8Printable(outcome.problems.join(u'\n')));
+    for (auto& module : outcome.modules)
         results.InsertNode(std::move(module));
     EXPECT_TRUE(results.SaveToLargeXmdx(path));
     return {DamagedCopies({ReadTestFile(path)}),

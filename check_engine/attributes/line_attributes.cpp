@@ -36,8 +36,9 @@ public:
     void CheckLineProject(const GimEntry& line);
     CheckModules TakeModules();
 
-    /// Past the depth limit, what a walker finds below a model depends on the models that it walked before, and the
-    /// walkers of stretches side by side have not walked those of each other; then their rows may not be one walk's.
+    /// Past the depth limit, on a cycle longer than the limit, what a walker finds below a model depends on the models
+    /// that it walked before, and the walkers of stretches side by side have not walked those of each other; then
+    /// their rows may not be one walk's.
     bool SplitPastDepthLimit() const
     {
         return m_walkedInStretches && (m_stretchReachedDepthLimit || m_models.ReachedDepthLimit());
@@ -114,8 +115,8 @@ void LineAttributes::CheckStrainSections(std::vector<StrainSectionWalk>& strainS
         return;
     }
     // What a strain section shows depends on nothing outside it but the string parts already checked, which would
-    // only repeat their rows, and the models walked already, which matter only past the depth limit; rows that a later
-    // stretch repeats are left out when it is appended, as one walk would have left them out.
+    // only repeat their rows, and the models walked already, which matter only on a cycle past the depth limit; rows
+    // that a later stretch repeats are left out when it is appended, as one walk would have left them out.
     struct Stretch
     {
         ModelWalker models;

@@ -51,7 +51,8 @@ std::vector<RowPtr> ComplianceWalk::Check(const GimEntry& project, const ListKey
     // The structure above the deferred children is walked here; then stretches of those children are walked side by
     // side, each judging what it meets for the first time; then the stretches are put in their places, and a file
     // that an earlier stretch had judged first is left out, as one walk would have left it out. A model that a walk
-    // walked again leads only to files that the earlier walk of it judged, unless the depth limit cut one of them off.
+    // walked again leads only to files that the earlier walk of it judged, unless the depth limit cut a cycle longer
+    // than itself.
     m_deferred = deferred;
     CheckProject(project, topChildren, checkChild);
     if (!WalkDeferred()) {
@@ -227,10 +228,23 @@ void ComplianceWalk::CheckObjectModel(const GimEntry& object, ModelFamily modelF
     CheckSolidModels(model);
 }
 
-void ComplianceWalk::CheckSolidModels(const GimEntry& model, int depth)
+void ComplianceWalk::CheckSolidModels(const GimEntry& model)
+{
+    WalkSolidModels(model, 0);
+    // What the depth limit cut off is walked from where it was cut, so that a model leads to the same files whatever
+    // depth it is met at.
+    for (size_t cut = 0; cut < m_cutModels.size(); ++cut) {
+        const GimEntry next = m_cutModels[cut];
+        WalkSolidModels(next, 0);
+    }
+    m_cutModels.clear();
+}
+
+void ComplianceWalk::WalkSolidModels(const GimEntry& model, int depth)
 {
     if (depth == kMaxWalkDepth) {
         m_reachedDepthLimit = true;
+        m_cutModels.push_back(model);
         return;
     }
     if (!m_walkedModels.insert(model.Id()).second)
@@ -241,7 +255,7 @@ void ComplianceWalk::CheckSolidModels(const GimEntry& model, int depth)
         } else if (toolkit::HasExtension(name, u".dev")) {
             const GimEntry solid = model.Open(GimFolder::Dev, name);
             ApplyRulesOnce(u"DEVPHM", solid);
-            CheckSolidModels(solid, depth + 1);
+            WalkSolidModels(solid, depth + 1);
         }
     }
 }

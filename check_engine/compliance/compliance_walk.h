@@ -66,7 +66,8 @@ private:
     void CheckCrossDevice(const GimEntry& device);
     void CheckObjectModel(const GimEntry& object, ModelFamily modelFamily = ModelFamily::Required);
 
-    void CheckSolidModels(const GimEntry& model, int depth = 0);
+    void CheckSolidModels(const GimEntry& model);
+    void WalkSolidModels(const GimEntry& model, int depth);
 
     /// `id` is the file's where it is judged only once.
     void ApplyRules(QStringView section, const GimEntry& entry, ModelFamily modelFamily = ModelFamily::Required,
@@ -81,10 +82,11 @@ private:
     Step m_deferred = nullptr; ///< the step whose children go to stretches
     std::unordered_set<const void*> m_checkedFiles;
     std::unordered_set<const void*> m_walkedModels;
+    std::vector<GimEntry> m_cutModels; ///< by the depth limit, to be walked from there
     std::vector<RowPtr> m_rows;
     std::vector<Event> m_events;
     std::vector<Deferred> m_deferredChildren;
     std::vector<std::unique_ptr<ComplianceWalk>> m_stretches;
     std::unordered_set<const void*> m_replayedFiles; ///< judged so far as the stretches are put together
-    bool m_reachedDepthLimit = false;                ///< then what is cut off depends on where a walk began
+    bool m_reachedDepthLimit = false;                ///< then the walks went on in pieces
 };

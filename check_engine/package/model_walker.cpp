@@ -32,7 +32,7 @@ bool IsFitting(const GimEntry& file)
 
 CString ModelWalker::FindDevModelFile(const GimEntry& model)
 {
-    return m_modelFiles.Get(model, [&] {
+    return m_modelFiles.Get(model, [this](const GimEntry& model) {
         CString file;
         for (QStringList solids = SolidModelNames(model); file.isEmpty() && !solids.isEmpty();) {
             const CString solid = solids.takeLast();
@@ -47,7 +47,7 @@ CString ModelWalker::FindDevModelFile(const GimEntry& model)
 
 CString ModelWalker::FindPhmModelFile(const GimEntry& assembly)
 {
-    return m_modelFiles.Get(assembly, [&] {
+    return m_modelFiles.Get(assembly, [this](const GimEntry& assembly) {
         CString lastNested;
         for (const CString& solid : SolidModelNames(assembly)) {
             if (HasExtension(solid, u".mod") || HasExtension(solid, u".stl"))
@@ -63,7 +63,7 @@ CString ModelWalker::FindPhmModelFile(const GimEntry& assembly)
 
 CString ModelWalker::FindDevSubDeviceModelFile(const GimEntry& model)
 {
-    return m_subDeviceModelFiles.Get(model, [&] {
+    return m_subDeviceModelFiles.Get(model, [this](const GimEntry& model) {
         const GimEntry keys = model.With(KeyForm::UpperCase);
         if (keys.Number(entry_list::kSubDevices.count) == 0)
             return FindDevModelFile(model);
@@ -79,7 +79,7 @@ CString ModelWalker::FindDevSubDeviceModelFile(const GimEntry& model)
 
 std::optional<ModelColor> ModelWalker::ReadDevModelColor(const GimEntry& model)
 {
-    return m_colors.Get(model, [&] {
+    return m_colors.Get(model, [this](const GimEntry& model) {
         std::optional<ModelColor> color;
         for (QStringList solids = SolidModelNames(model); !color && !solids.isEmpty();) {
             const CString solid = solids.takeLast();
@@ -94,7 +94,7 @@ std::optional<ModelColor> ModelWalker::ReadDevModelColor(const GimEntry& model)
 
 QStringList ModelWalker::FindFittings(const GimEntry& file)
 {
-    return m_fittings.Get(file, [&] {
+    return m_fittings.Get(file, [this](const GimEntry& file) {
         QStringList fittings;
         for (const auto& [key, value] : file.Map()) {
             if (!HasExtension(value, u".dev") && !HasExtension(value, u".cbm"))
@@ -111,7 +111,7 @@ QStringList ModelWalker::FindFittings(const GimEntry& file)
 
 std::vector<GimEntry> ModelWalker::FindSolids(const GimEntry& model, const CString& deviceType)
 {
-    return m_solidsByType[deviceType].Get(model, [&] {
+    return m_solidsByType[deviceType].Get(model, [deviceType](const GimEntry& model) {
         QStringList names = model.Names(entry_list::kSolidModels);
         names.removeDuplicates();
         std::vector<GimEntry> solids;

@@ -30,8 +30,9 @@ public:
     /// The model's own solids of that DEVICETYPE, each once.
     std::vector<GimEntry> FindSolids(const GimEntry& model, const CString& deviceType);
 
-    /// Whether any walk so far was cut off by the depth limit. Past it, a walker that had walked other models first
-    /// may have found more, so walkers that split a walk between them find what one walk finds only without it.
+    /// Whether any walk so far was cut off by the depth limit. A cut walk goes on from the cut, but on a cycle longer
+    /// than the limit a walker that had walked other models first may have found more, so walkers that split a walk
+    /// between them find what one walk finds only without it.
     bool ReachedDepthLimit() const;
 
 private:

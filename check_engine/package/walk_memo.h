@@ -1,46 +1,98 @@
-// Remembers what a recursive walk found below each entry, and keeps the walk out of cycles and absurd depths.
+// Remembers what a recursive walk found below each entry, and keeps the walk out of cycles. Nesting deeper than the
+// stack should bear is walked in pieces, so that what is found below an entry does not depend on where a walk met it.
 #pragma once
 
 #include "check_engine/package/gim_entry.h"
 
 #include <QHash>
+#include <QSet>
 
-/// Real models nest a handful of levels deep.
+#include <functional>
+
+/// Real models nest a handful of levels deep; a walk that goes deeper is cut here and taken up again from the cut.
 inline constexpr int kMaxWalkDepth = 200;
 
 template <class Answer>
 class WalkMemo
 {
 public:
-    /// What `walk` answers for the entry; the empty answer for an entry on the current path, or one that lies too deep.
-    Answer Get(const GimEntry& entry, std::invocable auto walk)
+    /// What `walk` answers for the entry that it is given; the empty answer for an entry on the current path. `walk`
+    /// asks the memo for the entries below it, and is kept where the depth limit cuts it, so it must hold nothing of
+    /// its caller's by reference.
+    template <class Walk>
+    Answer Get(const GimEntry& entry, const Walk& walk)
     {
         if (const auto settled = m_settled.constFind(entry.Id()); settled != m_settled.cend())
             return *settled;
-        if (m_depth == kMaxWalkDepth || m_provisional.contains(entry.Id())) {
-            m_reachedDepthLimit |= m_depth == kMaxWalkDepth;
+        if (const auto provisional = m_provisional.constFind(entry.Id()); provisional != m_provisional.cend()) {
             ++m_cuts;
-            return m_provisional.value(entry.Id());
+            return *provisional;
         }
+        if (m_depth == kMaxWalkDepth) {
+            m_reachedDepthLimit = true;
+            ++m_cuts;
+            m_cutOff.push_back({entry, walk});
+            return {};
+        }
+        if (m_depth > 0)
+            return WalkOnce(entry, walk);
 
-        const qsizetype cutsBefore = m_cuts;
-        m_provisional.insert(entry.Id(), {});
-        ++m_depth;
-        Answer answer = walk();
-        --m_depth;
-        (m_cuts == cutsBefore ? m_settled : m_provisional).insert(entry.Id(), answer);
-        if (m_depth == 0)
-            m_provisional.clear();
-        return answer;
+        Answer answer = WalkOnce(entry, walk);
+        m_provisional.clear();
+        return m_cutOff.empty() ? answer : TakeUpCutWalks({entry, walk}, std::move(answer));
     }
 
-    /// Then some answers depend on what the memo had settled before, and so on where the walks began.
+    /// Then the walks went on in pieces.
     bool ReachedDepthLimit() const { return m_reachedDepthLimit; }
 
 private:
+    struct CutWalk
+    {
+        GimEntry entry;
+        std::function<Answer(const GimEntry&)> walk;
+    };
+
+    template <class Walk>
+    Answer WalkOnce(const GimEntry& entry, const Walk& walk)
+    {
+        const qsizetype cutsBefore = m_cuts;
+        m_provisional.insert(entry.Id(), {});
+        ++m_depth;
+        Answer answer = walk(entry);
+        --m_depth;
+        (m_cuts == cutsBefore ? m_settled : m_provisional).insert(entry.Id(), answer);
+        return answer;
+    }
+
+    // Each walk that the limit cut is made from where it was cut, and then the walk that it was cut from once more,
+    // which now meets its answer settled. An entry is taken up once, so that a cycle longer than the limit ends.
+    Answer TakeUpCutWalks(CutWalk first, Answer answer)
+    {
+        std::vector<CutWalk> waiting{std::move(first)};
+        for (;;) {
+            bool isCutFurther = false;
+            for (CutWalk& cut : std::exchange(m_cutOff, {})) {
+                if (m_takenUp.contains(cut.entry.Id()))
+                    continue;
+                m_takenUp.insert(cut.entry.Id());
+                waiting.push_back(std::move(cut));
+                isCutFurther = true;
+            }
+            if (!isCutFurther) {
+                waiting.pop_back();
+                if (waiting.empty())
+                    return answer;
+            }
+            answer = WalkOnce(waiting.back().entry, waiting.back().walk);
+            m_provisional.clear();
+        }
+    }
+
     QHash<const void*, Answer> m_settled;
     // An answer with a cut below it depends on where the walk began, so it holds for that walk only.
     QHash<const void*, Answer> m_provisional;
+    std::vector<CutWalk> m_cutOff;
+    QSet<const void*> m_takenUp;
     int m_depth = 0;
     qsizetype m_cuts = 0;
     bool m_reachedDepthLimit = false;

@@ -549,6 +549,11 @@ Result<std::vector<ArchiveEntry>> ReadArchiveFile(const CString& path, const Arc
     return ReadArchive(*bytes, limits);
 }
 
+bool IsDamagedArchive(const Status& read)
+{
+    return !read && read.Reason() == kDamaged.reason;
+}
+
 Status UnpackEntries(const std::vector<ArchiveEntry>& entries, const CString& folder)
 {
     Unpacking unpacking(folder);

@@ -35,6 +35,9 @@ Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const Archiv
 Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>& take,
                    const ArchiveLimits& limits = {});
 Result<std::vector<ArchiveEntry>> ReadArchiveFile(const CString& path, const ArchiveLimits& limits = {});
+/// Whether ReadArchive failed on the archive's bytes: damaged, cut short, encrypted or of no known format, rather than
+/// beyond a limit, cancelled or on an unsafe entry. A caller that knows what the archive is can say it better.
+bool IsDamagedArchive(const Status& read);
 
 /// Writes entries below a folder; files that they replace go to the trash. On failure nothing has changed.
 Status UnpackEntries(const std::vector<ArchiveEntry>& entries, const CString& folder);

@@ -269,10 +269,10 @@ TEST_F(FurnishedLine, AMalformedVoltageAloneFailsOnlySomeKinds)
     }
 }
 
-// A walker answers for a model that it has walked already at any depth, so objects that enter one chain of models
-// first at its link 150 and then at its top, 300 links above its end, both reach the end in one walk. However the walk
-// is split, they must find what one walk finds.
-TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWhatOneWalkFinds)
+// A walk goes on past the depth limit from where the limit cut it, so objects that enter one chain of models at its
+// top, 300 links above its end, and at its link 150 both reach the end, in either order. However the walk is split,
+// they must find what one walk finds.
+TEST_F(LineCheck, ObjectsReachTheEndOfADeepChainWhereverTheyEnterItInEitherOrderAsOneWalkFindsIt)
 {
     SetAttributeRules(RulesForEveryKind("C", "P"));
     SetComplianceRules(R"(<DEVPHM><R Name="COLOR"/></DEVPHM>)");
@@ -290,18 +290,22 @@ TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWh
     addChain("d", "SOLIDMODELS.NUM=1 SOLIDMODEL0=crossed.mod");
     Add("crossed.mod", "CODE=523");
     addChain("e", "SOLIDMODELS.NUM=1 SOLIDMODEL0=lost.mod COLOR0=1,2,3");
-    for (const auto& [number, model] : {std::pair{"N1", "e150"}, {"N2", "e0"}}) {
-        AddTower(number);
-        AddObject(number, model);
-    }
     AddObject("high", "d150");
     AddObject("top", "d0");
-    Add("cross.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "high.cbm,top.cbm"));
-    Add("crossHigh.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "high.cbm"));
-    Add("crossTop.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", "top.cbm"));
     const auto strainSection = [&](const CString& name, const CString& groups) {
         Add(name + ".cbm", "BASEFAMILY=" + name + ".fam" + List("GROUP", groups));
     };
+    // The objects that enter at link 150 and at the top, in either order. A link is judged by the first section that
+    // reaches it: an object's own model as a model, unless a chain above it was walked before.
+    struct Order
+    {
+        const char* name;
+        std::pair<const char*, const char*> towerModels;
+        std::pair<const char*, const char*> crossings;
+        size_t complianceRows;
+    };
+    const Order orders[] = {{"link 150 first", {"e150", "e0"}, {"high", "top"}, 2 * 298},
+                            {"the top first", {"e0", "e150"}, {"top", "high"}, 2 * 299}};
 
     struct Layout
     {
@@ -311,35 +315,51 @@ TEST_F(LineCheck, ObjectsThatReachTheEndOfADeepChainThroughAnEarlierObjectFindWh
     const Layout layouts[] = {
         {"in one strain section",
          [&] {
+             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "empty.cbm,section.cbm"));
              Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm"));
              strainSection("strain", "gN1.cbm,gN2.cbm,cross.cbm");
          }},
         {"in two strain sections",
          [&] {
+             Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "empty.cbm,section.cbm"));
              Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm,strain2.cbm"));
-             strainSection("strain", "gN1.cbm,crossHigh.cbm");
-             strainSection("strain2", "gN2.cbm,crossTop.cbm");
+             strainSection("strain", "gN1.cbm,cross1.cbm");
+             strainSection("strain2", "gN2.cbm,cross2.cbm");
          }},
         {"in a section of two strain sections and a section of one",
          [&] {
              Add("line.cbm", "BASEFAMILY=line.fam" + List("SECTION", "section.cbm,section2.cbm"));
              Add("section.cbm", "BASEFAMILY=section.fam" + List("STRAINSECTION", "strain.cbm,strain0.cbm"));
              Add("section2.cbm", "BASEFAMILY=section2.fam" + List("STRAINSECTION", "strain2.cbm"));
-             strainSection("strain", "gN1.cbm,crossHigh.cbm");
+             strainSection("strain", "gN1.cbm,cross1.cbm");
              strainSection("strain0", "");
-             strainSection("strain2", "gN2.cbm,crossTop.cbm");
+             strainSection("strain2", "gN2.cbm,cross2.cbm");
          }},
     };
-    for (const auto& [name, make] : layouts) {
-        make();
-        Check(Walks::OneAfterAnother);
-        const std::vector<std::string> oneWalk = Findings();
-        Check();
-        EXPECT_THAT(Rows(CrossingAttributes, {"文件位置"}), ElementsAre("Cbm\\high.fam", "Cbm\\top.fam")) << name;
-        EXPECT_THAT(Rows(TowerColor, {"杆塔编号", "工程颜色值"}), ElementsAre("N1|1,2,3", "N2|1,2,3")) << name;
-        EXPECT_THAT(Rows(Completeness, {"模型名称"}), testing::UnorderedElementsAre("e150", "e0")) << name;
-        EXPECT_EQ(Rows(Compliance).size(), 2u * 298) << name << ": every link but the two that objects name";
-        EXPECT_EQ(Findings(), oneWalk) << name;
+    for (const auto& [order, towerModels, crossings, complianceRows] : orders) {
+        const auto& [firstModel, secondModel] = towerModels;
+        const auto& [firstCrossing, secondCrossing] = crossings;
+        for (const auto& [number, model] : {std::pair{"N1", firstModel}, {"N2", secondModel}}) {
+            AddTower(number);
+            AddObject(number, model);
+        }
+        Add("cross.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", firstCrossing + u".cbm,"_s + secondCrossing + ".cbm"));
+        Add("cross1.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", firstCrossing + u".cbm"_s));
+        Add("cross2.cbm", "GROUPTYPE=CROSS" + List("SUBDEVICE", secondCrossing + u".cbm"_s));
+        const std::string fileOf[] = {std::string("Cbm\\") + firstCrossing + ".fam",
+                                      std::string("Cbm\\") + secondCrossing + ".fam"};
+        for (const auto& [name, make] : layouts) {
+            make();
+            Check(Walks::OneAfterAnother);
+            const std::vector<std::string> oneWalk = Findings();
+            Check();
+            const std::string where = std::string(order) + ", " + name;
+            EXPECT_THAT(Rows(CrossingAttributes, {"文件位置"}), ElementsAre(fileOf[0], fileOf[1])) << where;
+            EXPECT_THAT(Rows(TowerColor, {"杆塔编号", "工程颜色值"}), ElementsAre("N1|1,2,3", "N2|1,2,3")) << where;
+            EXPECT_THAT(Rows(Completeness, {"模型名称"}), testing::UnorderedElementsAre("e150", "e0")) << where;
+            EXPECT_EQ(Rows(Compliance).size(), complianceRows) << where;
+            EXPECT_EQ(Findings(), oneWalk) << where;
+        }
     }
 }
 

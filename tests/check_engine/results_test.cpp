@@ -183,6 +183,26 @@ TEST_F(CheckRun, ThreadsThatCannotStartChangeNothingAndAFailureEndsOnlyItsCheck)
     EXPECT_FALSE(Store().IsChecked());
 }
 
+TEST_F(CheckRun, AFailureBesideTheChecksEndsOnlyItsPackage)
+{
+    // As running out of memory on a huge cache file would, or in the command of another plug-in.
+    CCommandMgr::GetCmdManager().RegistExecuteFunc("CMD_CHECKCROSS_GIMALL", [](const CString& name) {
+        if (name == "a")
+            throw std::bad_alloc();
+    });
+    ModalProgressInfo progress;
+    CDataCheckThread thread(progress, GimRootType::Substation);
+    thread.SetCrossAll(true);
+    thread.start();
+    thread.join();
+    CCommandMgr::GetCmdManager().UnRegistExecuteFunc("CMD_CHECKCROSS_GIMALL");
+    EXPECT_TRUE(thread.IsSucceeded());
+    EXPECT_THAT(thread.GetProblems(), ElementsAre("“a.gim”的检测因内部错误中断，没有得到结果。"));
+    EXPECT_FALSE(Store().HasResults(Item(0)));
+    EXPECT_EQ(Store().GetResultRoot(Item(1))->GetNodeCount(), 9);
+    EXPECT_FALSE(Store().IsChecked());
+}
+
 TEST_F(CheckRun, ExtractsTheItemsOwnModelFilesAndMarksOnlySuccess)
 {
     Run();
@@ -200,6 +220,11 @@ TEST_F(CheckRun, ExtractsTheItemsOwnModelFilesAndMarksOnlySuccess)
 
     WriteTestFile(m_folder + "b.gim", "damaged");
     EXPECT_FALSE(extract(Item(1)));
+
+    // As when the system gives no thread to run it.
+    ModalProgressInfo progress;
+    const CDecompresesModFileThread unstarted(*Item(0), progress);
+    EXPECT_FALSE(unstarted.GetStatus()) << "it extracted nothing";
 }
 
 } // namespace

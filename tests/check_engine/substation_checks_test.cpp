@@ -3,6 +3,8 @@
 #include "check_engine/attributes/attribute_gaps.h"
 #include "check_engine/attributes/device_types.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 class SubstationCheck : public CheckFixture
@@ -29,6 +31,7 @@ protected:
 TEST_F(SubstationCheck, HeaderFields)
 {
     m_package.Header().designer.clear();
+    m_package.Header().fileName = "a7z";
     Check();
     EXPECT_THAT(Tags(), ElementsAre(100, 200, 300, 400, 1000, 1100, 1200, 1300, 1400));
     EXPECT_EQ(Rows(Header)[2], "信息值=|名称=设计者|备注=设计者不允许为空|标记值=0|检测结果=0");
@@ -41,7 +44,7 @@ TEST_F(SubstationCheck, HeaderFields)
         {QByteArray(file).replace(336, 3, QByteArrayView("\xFF\x20\0", 3)), ""},
         {file.mid(1), ""},
         {file.left(776), ""},
-        {QByteArray(file).replace(16, 3, "a7z"), ""},
+        {QByteArray(file).replace(16, 6, qmr::gim::kArchiveSignature), ""},
     };
     for (const auto& [malformed, shown] : organisations) {
         Check(malformed);
@@ -53,14 +56,23 @@ TEST_F(SubstationCheck, HeaderFields)
 TEST_F(SubstationCheck, ADamagedArchiveBehindASoundHeaderLeavesOnlyTheHeaderRows)
 {
     SetComplianceRules("<PROJECT><R Name='ABSENT'/></PROJECT>");
+    QByteArray noise(4000, '\0');
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    m_package.AddBytes("a.mod", noise);
     const QByteArray file = m_package.ToBytes(0);
-    const QByteArray damagedStart = QByteArray(file).replace(776 + 12, 4, QByteArray(4, '\xFF'));
-    for (const QByteArray& damaged : {damagedStart, file.left(776 + 20)}) {
-        Check(damaged);
-        EXPECT_THAT(Tags(), ElementsAre(100));
-        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10);
-        EXPECT_EQ(Rows(Header, {"名称", "信息值"})[5], "创建时间|2024-05-20 09:30");
-        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr("7z压缩数据已损坏或不完整"));
+    const auto damagedAt = [&](qsizetype offset) { return QByteArray(file).replace(offset, 4, QByteArray(4, '\xFF')); };
+    const std::pair<QByteArray, const char*> damaged[] = {
+        {damagedAt(776 + 12), "its start header"},      {file.left(776 + 20), "cut in its start header"},
+        {file.left(776 + 32 + 100), "cut in its data"}, {file.chopped(10), "cut in its index"},
+        {damagedAt(776 + 32 + 50), "its data"},
+    };
+    for (const auto& [bytes, what] : damaged) {
+        Check(bytes);
+        EXPECT_THAT(Tags(), ElementsAre(100)) << what;
+        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10) << what;
+        EXPECT_EQ(Rows(Header, {"名称", "信息值"})[5], "创建时间|2024-05-20 09:30") << what;
+        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr("GIM包中的7z压缩数据已损坏或不完整"))
+            << what;
     }
 }
 
@@ -181,7 +193,7 @@ TEST_F(SubstationCheck, MissingModelFiles)
 TEST_F(SubstationCheck, CyclesDepthAndAbsurdCountsEnd)
 {
     SetComplianceRules(R"(<F2SYSTEM><R Name="SUBSYSTEMS.NUM"><R Name="SUBSYSTEM" isDynamic="TRUE"/></R></F2SYSTEM>)");
-    SetDevices({"a", "b", "deep0"});
+    SetDevices({"a", "b", "deep0", "ring0"});
     Add("unit.cbm", "SUBSYSTEMS.NUM=99999999999 SUBSYSTEM0=system.cbm");
     Add("b.fam", "工程中名称=b");
     Add("a.dev", List("SOLIDMODEL", "loop.phm,b.dev") + List("SUBDEVICE", "a.dev"));
@@ -189,25 +201,35 @@ TEST_F(SubstationCheck, CyclesDepthAndAbsurdCountsEnd)
     Add("loop.phm", List("SOLIDMODEL", "loop.phm,lost.stl"));
     for (int level = 0; level < 30000; ++level)
         Add(u"deep%1.dev"_s.arg(level), List("SOLIDMODEL", u"deep%1.dev,deep%1.dev"_s.arg(level + 1)));
+    // A ring longer than the depth limit, which a walk cut there takes up again.
+    constexpr int kRingLinks = 500;
+    for (int link = 0; link < kRingLinks; ++link)
+        Add(u"ring%1.dev"_s.arg(link), List("SOLIDMODEL", u"ring%1.dev"_s.arg((link + 1) % kRingLinks)));
     Check();
     EXPECT_THAT(Rows(Completeness, {"模型名称"}), ElementsAre("K", "Kb")) << "wherever the cycle is entered";
     EXPECT_EQ(Rows(Compliance, {"问题描述"}).at(0), "SUBSYSTEM1字段缺失");
 }
 
-TEST_F(SubstationCheck, ADeviceJudgesWhatTheDepthLimitCutOffFromAnEarlierOneOnlyIfItLiesWithinReach)
+TEST_F(SubstationCheck, DevicesJudgeAChainPastTheDepthLimitWhereverTheyEnterIt)
 {
-    // The first device reaches the chain at its top, so the limit cuts it off at d199; the second enters it at d100,
-    // already walked, and so judges nothing below it, however deep it could have gone from there.
+    // One device reaches the chain at its top, where the limit cuts it off at d199; the other enters it at d100. A
+    // walk that the limit cut goes on from there, so every link is judged, whichever device comes first.
     SetComplianceRules(R"(<DEVPHM><R Name="COLOR"/></DEVPHM>)");
-    SetDevices({"a", "b"});
     Add("a.dev", List("SOLIDMODEL", "d0.dev"));
     Add("b.dev", List("SOLIDMODEL", "d100.dev"));
     for (int level = 0; level < 300; ++level)
         Add(u"d%1.dev"_s.arg(level), List("SOLIDMODEL", u"d%1.dev"_s.arg(level + 1)));
-    Check();
-    const std::vector<std::string> judged = Rows(Compliance, {"文件位置"});
-    EXPECT_EQ(judged.size(), 200u);
-    EXPECT_EQ(judged.back(), "DEV\\d199.dev");
+    for (const QStringList& devices : {QStringList{"a", "b"}, QStringList{"b", "a"}}) {
+        SetDevices(devices);
+        Check(Walks::OneAfterAnother);
+        const std::vector<std::string> oneWalk = Findings();
+        Check();
+        std::vector<std::string> judged = Rows(Compliance, {"文件位置"});
+        EXPECT_EQ(judged.size(), 300u) << devices.join(u',');
+        std::ranges::sort(judged);
+        EXPECT_EQ(std::ranges::unique(judged).begin(), judged.end());
+        EXPECT_EQ(Findings(), oneWalk) << devices.join(u',');
+    }
 }
 
 TEST_F(SubstationCheck, ColoursAreComparedByValue)

@@ -23,7 +23,6 @@ constexpr Field kFields[] = {
 };
 
 constexpr qsizetype kLongestHeader = 4096;
-constexpr QByteArrayView kSignature = "7z\xBC\xAF\x27\x1C";
 // The signature, the version, and the checksum over the next 20 bytes: where and how long the archive's index is.
 constexpr qsizetype kStartHeaderSize = 32;
 constexpr qsizetype kCheckedFrom = 12;
@@ -45,7 +44,7 @@ bool IsArchiveStart(QByteArrayView file, qsizetype offset)
     if (offset < 0 || file.size() - offset < kStartHeaderSize)
         return false;
     const QByteArrayView start = file.sliced(offset, kStartHeaderSize);
-    return start.startsWith(kSignature) &&
+    return start.startsWith(kArchiveSignature) &&
            qFromLittleEndian<quint32>(start.data() + 8) == Crc32(start.sliced(kCheckedFrom));
 }
 
@@ -87,7 +86,7 @@ std::optional<qsizetype> FindArchiveOffset(QByteArrayView file)
         if (IsArchiveStart(file, offset))
             return offset;
     const QByteArrayView beginning = file.first(std::min(file.size(), kLongestHeader + kStartHeaderSize));
-    for (qsizetype offset = 0; (offset = beginning.indexOf(kSignature, offset)) >= 0 && offset < kLongestHeader;
+    for (qsizetype offset = 0; (offset = beginning.indexOf(kArchiveSignature, offset)) >= 0 && offset < kLongestHeader;
          ++offset)
         if (IsArchiveStart(beginning, offset))
             return offset;
@@ -101,7 +100,8 @@ bool HasArchiveSignature(QByteArrayView file)
     const auto standsAt = [&](qsizetype offset) {
         if (file.size() < offset + kShortestMark)
             return false;
-        return kSignature.startsWith(file.sliced(offset).first(std::min(file.size() - offset, kSignature.size())));
+        return kArchiveSignature.startsWith(
+            file.sliced(offset).first(std::min(file.size() - offset, kArchiveSignature.size())));
     };
     return std::ranges::any_of(kArchiveOffsets, standsAt);
 }

@@ -26,6 +26,9 @@ struct GimHeader
     QByteArray ToBytes() const;
 };
 
+/// The first bytes of a 7z archive.
+inline constexpr QByteArrayView kArchiveSignature = "7z\xBC\xAF\x27\x1C";
+
 /// Where the 7z archive begins in the bytes of a package: at the first place, of those that the format knows and then
 /// of any in the first 4 KiB, where a start header stands whose checksum holds.
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file);

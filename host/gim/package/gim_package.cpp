@@ -3,6 +3,9 @@
 namespace qmr::gim {
 namespace {
 
+// Whether the cut falls in the start header or further on, a download cut off reads alike.
+const toolkit::Failure kDamagedArchive{u"GIM包中的7z压缩数据已损坏或不完整。"_s};
+
 /// The folder that holds the entry directly, or -1.
 qsizetype FolderIndexOf(QStringView path, const std::array<CString, 4>& folders)
 {
@@ -67,7 +70,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, co
 {
     const auto offset = FindArchiveOffset(file);
     if (!offset && HasArchiveSignature(file))
-        return toolkit::Failure{u"GIM包中的7z压缩数据已损坏或不完整。"_s};
+        return kDamagedArchive;
     if (!offset)
         return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
     // Entries are filed as they come, while the archive is still being decoded.
@@ -75,7 +78,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, co
     auto package = std::make_shared<CGimPackage>(file.first(*offset).toByteArray(), ArchiveEntries());
     const auto fileEntry = [&](toolkit::ArchiveEntry entry) { package->Add(std::move(entry)); };
     if (const toolkit::Status read = toolkit::ReadArchive(file.sliced(*offset), fileEntry, limits); !read)
-        return read.Error();
+        return toolkit::IsDamagedArchive(read) ? kDamagedArchive : read.Error();
     package->LearnFolderSpellings();
     return Ptr(std::move(package));
 }
