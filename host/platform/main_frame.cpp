@@ -5,6 +5,7 @@
 #include "host/platform/ribbon_bar.h"
 #include "host/toolkit/path_config.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -47,7 +48,11 @@ bool CMainFrame::RunWithCloseHeld(const std::function<void()>& work)
 {
     const CCloseRequestWatch watch(*this);
     work();
-    return !(watch.HasRequest() && close());
+    if (!watch.HasRequest() || !close())
+        return true;
+    // Closing the last window ends the program only while its event loop runs, and the work may have come before it.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return false;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

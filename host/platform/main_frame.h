@@ -29,7 +29,7 @@ public:
     CString GetPrompt() const;
 
     /// Runs `work`, whose modal windows keep the frame from closing. A request to close it that came meanwhile is
-    /// carried out at the end instead of being dropped. False when the frame has then closed.
+    /// carried out at the end instead of being dropped. False when the frame has then closed, and the program ends.
     bool RunWithCloseHeld(const std::function<void()>& work);
 
 protected:

@@ -7,6 +7,8 @@
 #include "scoring/library/intell_score_review_rule_dlg.h"
 #include "scoring/library/intell_score_templete_dlg.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 /// Saves the page or drops its changes, as the user answers. False when the user stays, or the save failed.
@@ -67,6 +69,15 @@ void CIntellReviewLibDlg::reject()
     CSelToolManager::Instance().UninstallSelectTool();
     if (ConfirmSavePage())
         CBaseDialog::reject();
+}
+
+// The focus may lie outside the page on show, as on the tab bar when the window opens: there too only the page of
+// frequent problems lets Escape close the window.
+void CIntellReviewLibDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel) && m_tabs->GetCurSel() != FaqTab)
+        return;
+    CBaseDialog::keyPressEvent(event);
 }
 
 // The pages end with the window, so each one that was changed is asked about, not only the one on show.

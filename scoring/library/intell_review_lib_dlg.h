@@ -21,6 +21,9 @@ public:
     void reject() override;
     void OnCloseRequest() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     enum Tab { TemplateTab, RuleTab, FaqTab };
 

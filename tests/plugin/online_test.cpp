@@ -2,6 +2,7 @@
 #include "host/platform/ribbon_bar.h"
 #include "host/toolkit/files.h"
 #include "host/toolkit/path_config.h"
+#include "plugin/entry.h"
 #include "plugin/online/review_server.h"
 #include "plugin/projects/project_list.h"
 #include "plugin/server_set_dlg.h"
@@ -15,6 +16,7 @@
 
 #include <QLockFile>
 #include <QStringEncoder>
+#include <QTimer>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -637,30 +639,61 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The block's name is the same for the whole machine, so tests that launch take turns.
+const char kLaunchTurn[] = "/dev/shm/brindlex-launch-test.lock";
+const char kLaunchBlock[] = "/dev/shm/****QTRZ_INSTANCE_2018****";
+
+void WriteLaunch(QFile& block, const TestServer& server, const CString& text, double timeoutSeconds = 60)
+{
+    UseEdition("_GQ", timeoutSeconds);
+    WriteTestFile(CPathConfig::GetSystemPath() + "AppConfig/Service.xml",
+                  "<Service download='http://" + server.Address().toUtf8() + "/get?id='/>");
+    block.remove();
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray encoded = QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+    block.write((QByteArray(4, '\0') + encoded).leftJustified(1052, '\0'));
+    block.close();
+}
+
 class WebLaunch : public testing::Test
 {
 protected:
     WebLaunch() { turn.lock(); }
     ~WebLaunch() override { block.remove(); }
 
-    void Launch(const CString& text)
-    {
-        UseEdition("_GQ");
-        WriteTestFile(CPathConfig::GetSystemPath() + "AppConfig/Service.xml",
-                      "<Service download='http://" + server.Address().toUtf8() + "/get?id='/>");
-        block.remove();
-        ASSERT_TRUE(block.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner));
-        const QByteArray encoded = QStringEncoder(QStringEncoder::Utf16LE).encode(text);
-        block.write((QByteArray(4, '\0') + encoded).leftJustified(1052, '\0'));
-        block.close();
-    }
+    void Launch(const CString& text) { WriteLaunch(block, server, text); }
 
-    QLockFile turn{"/dev/shm/brindlex-launch-test.lock"};
-    QFile block{"/dev/shm/****QTRZ_INSTANCE_2018****"};
+    QLockFile turn{kLaunchTurn};
+    QFile block{kLaunchBlock};
     TestServer server;
 };
 
 } // namespace
+
+// Closing the last window ends the program only while its event loop runs, and the web launch downloads before the
+// loop has started. The program is started as its main starts it.
+TEST(WebLaunchClosing, AClosingAskedForDuringTheDownloadEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto launchAndClose = [] {
+        QLockFile turn(kLaunchTurn);
+        turn.lock();
+        QFile block(kLaunchBlock);
+        TestServer server;
+        WriteLaunch(block, server, "42&站A&变电新建工程", 0.5);
+        server.Answer("id=42", {"", Fault::Hangs});
+        ModalAnswers user;
+        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectMessage("“Doveraravud/站A”的文件：服务器无响应");
+        CApplication application;
+        if (!application.Start(createObject))
+            std::_Exit(4);
+        block.remove();
+        turn.unlock();
+        QTimer::singleShot(std::chrono::seconds(20), [] { std::_Exit(3); });
+        std::_Exit(QApplication::exec());
+    };
+    EXPECT_EXIT(launchAndClose(), testing::ExitedWithCode(0), "");
+}
 
 TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
 {

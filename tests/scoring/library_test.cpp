@@ -7,6 +7,7 @@
 #include "tests/support/packages/sample_packages.h"
 
 #include <QProcess>
+#include <QTabBar>
 #include <QTest>
 
 using enum ScoreLibrary;
@@ -277,6 +278,20 @@ TEST_F(LibraryWindow, OnlyTheFaqPageLetsEscapeCloseTheWindow)
         QTest::keyClick(&List(list), Qt::Key_Escape);
         EXPECT_EQ(ColumnTexts(List(list), key).first(), text) << tab;
         EXPECT_EQ(window->isVisible(), CString(tab) != "常见问题库") << tab;
+    }
+}
+
+// The window opens with the focus on its tab bar, outside every page: Escape there follows the page on show.
+TEST_F(LibraryWindow, EscapeOnTheTabBarFollowsThePageOnShow)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const CString& tab : {u"三维智能评分模板库"_s, u"三维智能评审规则库"_s, u"常见问题库"_s}) {
+        ClickTab(*window, tab);
+        auto* tabBar = Find<CTabContainer>(*window, "libraries").findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
+        tabBar->setFocus();
+        QTest::keyClick(tabBar, Qt::Key_Escape);
+        EXPECT_EQ(window->isVisible(), tab != u"常见问题库") << tab.toStdString();
     }
 }
 
