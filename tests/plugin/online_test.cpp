@@ -551,6 +551,28 @@ TEST_F(Online, KqTakesWhatTheUserChose)
     EXPECT_THAT(app.Frame().GetRibbonBar().GetShownCategories(), ElementsAre("变电二维评审"));
 }
 
+// A profession names a folder too; one shaped like a temporary would be hidden and swept away when the project opens.
+TEST_F(Online, AKqProfessionThatBeginsWithAPointGivesAVisibleFolder)
+{
+    UseEdition("_KQ");
+    AnswerProjects(R"({"content":{"total":1,"result":[
+        {"name":"甲","id":"1","singleProjects":[{"name":"P","type":"变电新建工程","id":"p"}]}]}})");
+    server.Answer("mainids=p", {R"({"success":true,"content":{"p":[
+        {"professions":".~Ab3dE9","files":[{"filename":"a.dwg","id":"1"}]},
+        {"professions":".~0f1e2d3c-4b5a-4697-8877-665544332211","files":[{"filename":"b.dwg","id":"1"}]}]}})"});
+    server.Answer("fileid=1", {"drawing"});
+    {
+        const AppDriver app(LoggingIn([](ModalAnswers& user) {
+            user.ExpectDialog("solutionSelect", [](QWidget& dialog) { Press(dialog, "ok"); });
+        }));
+    }
+    const CString project = GetProjectsRoot() + "甲/P/";
+    toolkit::RemoveLeftOverTemporaries(project, toolkit::Depth::Recursive);
+    EXPECT_THAT(toolkit::ReadDirectory(project, toolkit::Depth::Recursive),
+                testing::IsSupersetOf({project + "．~Ab3dE9/a.dwg",
+                                       project + "．~0f1e2d3c-4b5a-4697-8877-665544332211/b.dwg"}));
+}
+
 TEST_F(Online, KqGivesAnUntickedSolutionItsFolderBackWhenItIsTickedAgain)
 {
     UseEdition("_KQ");
