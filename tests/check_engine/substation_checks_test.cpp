@@ -247,9 +247,9 @@ TEST_F(SubstationCheck, DevicesFindTheModelBehindALoopAtTheEndOfADeepChainWherev
     for (const QStringList& devices : {QStringList{"a", "b"}, QStringList{"b", "a"}}) {
         SetDevices(devices);
         Check();
-        EXPECT_THAT(Rows(Completeness, {"模型名称", "问题描述"}),
-                    testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件",
-                                                  "Kb|Mod文件夹中缺失lost.stl模型文件"))
+        EXPECT_THAT(
+            Rows(Completeness, {"模型名称", "问题描述"}),
+            testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件", "Kb|Mod文件夹中缺失lost.stl模型文件"))
             << devices.join(u',');
     }
 }
