@@ -5,7 +5,6 @@
 #include "check_engine/package/gim_entry.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <functional>
 
@@ -31,6 +30,8 @@ public:
         if (m_depth == kMaxWalkDepth) {
             m_reachedDepthLimit = true;
             ++m_cuts;
+            if (const auto takenUp = m_takenUp.constFind(entry.Id()); takenUp != m_takenUp.cend())
+                return *takenUp;
             m_cutOff.push_back({entry, walk});
             return {};
         }
@@ -65,7 +66,8 @@ private:
     }
 
     // Each walk that the limit cut is made from where it was cut, and then the walk that it was cut from once more,
-    // which now meets its answer settled. An entry is taken up once, so that a cycle longer than the limit ends.
+    // which now meets its answer. An entry is taken up once, so that a cycle longer than the limit ends; a loop below
+    // it leaves its answer unsettled, so the walk that meets it at the limit again takes the answer that it gave.
     Answer TakeUpCutWalks(CutWalk first, Answer answer)
     {
         std::vector<CutWalk> waiting{std::move(first)};
@@ -74,7 +76,7 @@ private:
             for (CutWalk& cut : std::exchange(m_cutOff, {})) {
                 if (m_takenUp.contains(cut.entry.Id()))
                     continue;
-                m_takenUp.insert(cut.entry.Id());
+                m_takenUp.insert(cut.entry.Id(), {});
                 waiting.push_back(std::move(cut));
                 isCutFurther = true;
             }
@@ -84,6 +86,8 @@ private:
                     return answer;
             }
             answer = WalkOnce(waiting.back().entry, waiting.back().walk);
+            if (const auto takenUp = m_takenUp.find(waiting.back().entry.Id()); takenUp != m_takenUp.end())
+                *takenUp = answer;
             m_provisional.clear();
         }
     }
@@ -92,7 +96,7 @@ private:
     // An answer with a cut below it depends on where the walk began, so it holds for that walk only.
     QHash<const void*, Answer> m_provisional;
     std::vector<CutWalk> m_cutOff;
-    QSet<const void*> m_takenUp;
+    QHash<const void*, Answer> m_takenUp; ///< with what its walk from there answered
     int m_depth = 0;
     qsizetype m_cuts = 0;
     bool m_reachedDepthLimit = false;

@@ -64,7 +64,7 @@ bool CDownLoadFileTask::Download()
             continue;
         if (IsStoped())
             return false;
-        const CString name = subFolder.isEmpty() ? file.name : subFolder + u'/' + file.name;
+        const CString name = subFolder.isEmpty() ? file.name : ServerFolderName(subFolder) + u'/' + file.name;
         if (const toolkit::Status status = review_server::DownloadFile(file.id, m_folder + name); !status) {
             AddFailure(u"“%1”"_s.arg(ShownPath(name)), status.Reason());
             complete = false;

@@ -110,10 +110,13 @@ const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
 }
 
 /// The folder name that an entry of the same id had, also under another name: the server's id names the project, and
-/// the reviewer's own records lie in that folder.
+/// the reviewer's own records lie in that folder. An earlier list may have named it as the server did, shaped like a
+/// temporary, which every sweep empties: such a folder is not kept.
 CString KeptFolderName(const CXmlElement* earlier)
 {
-    return earlier && !GetProjectFolder(*earlier).isEmpty() ? earlier->GetAttribute(kFolderName) : CString();
+    const CString folder = earlier ? GetProjectFolder(*earlier) : CString();
+    return !folder.isEmpty() && !toolkit::IsTemporary(folder.chopped(1)) ? earlier->GetAttribute(kFolderName)
+                                                                         : CString();
 }
 
 std::unique_ptr<CXmlElement> TakeOnlineEntry(CXmlElement& root, const std::function<bool(const CXmlElement&)>& matches)

@@ -232,6 +232,28 @@ TEST_F(SubstationCheck, DevicesJudgeAChainPastTheDepthLimitWhereverTheyEnterIt)
     }
 }
 
+// A short loop at the end of a chain deeper than the limit leaves every answer along the chain unsettled; the device
+// that enters at the top must still find the model file at the end, as the one that enters within reach does.
+TEST_F(SubstationCheck, DevicesFindTheModelBehindALoopAtTheEndOfADeepChainWhereverTheyEnterIt)
+{
+    Add("a.fam", "工程中名称=a");
+    Add("b.fam", "工程中名称=b");
+    Add("a.dev", List("SOLIDMODEL", "d0.dev"));
+    Add("b.dev", List("SOLIDMODEL", "d150.dev"));
+    for (int level = 0; level < 299; ++level)
+        Add(u"d%1.dev"_s.arg(level), List("SOLIDMODEL", u"d%1.dev"_s.arg(level + 1)));
+    Add("d299.dev", List("SOLIDMODEL", "end.phm,d298.dev"));
+    Add("end.phm", List("SOLIDMODEL", "lost.stl"));
+    for (const QStringList& devices : {QStringList{"a", "b"}, QStringList{"b", "a"}}) {
+        SetDevices(devices);
+        Check();
+        EXPECT_THAT(
+            Rows(Completeness, {"模型名称", "问题描述"}),
+            testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件", "Kb|Mod文件夹中缺失lost.stl模型文件"))
+            << devices.join(u',');
+    }
+}
+
 TEST_F(SubstationCheck, ColoursAreComparedByValue)
 {
     struct Case

@@ -415,7 +415,8 @@ TEST_F(Online, ASolutionOrProjectThatTheServerRenamesKeepsItsFolder)
     }
 }
 
-// Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away.
+// Such a folder would be hidden from every listing, and one shaped like a temporary would be swept away. A list
+// written before such names were changed may still hold the server's name as the folder's: the entry does not keep it.
 TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
 {
     UseEdition("_XR");
@@ -425,15 +426,20 @@ TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
                        .replace("HIDDEN", hidden.toUtf8()));
     server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"m.gim","id":"1"}]}]})"});
     server.Answer("fileid=1", {"model"});
-    {
-        const AppDriver app(LoggingIn());
+    for (const bool earlierList : {false, true}) {
+        if (earlierList)
+            WriteList(uR"(<SolutionConfig ProNum="1" ProName="%1" ProFileName="%1" OnLine="1" Id="7"/>)"_s.arg(hidden)
+                          .toUtf8());
+        {
+            const AppDriver app(LoggingIn());
+        }
+        const CString visible = "．~0f1e2d3c-4b5a-4697-8877-665544332211";
+        EXPECT_THAT(listedBeforeManager, ElementsAre("1 " + visible, "1.1 ．．P")) << earlierList;
+        EXPECT_THAT(shownNames, ElementsAre(hidden, "..P"));
+        toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+        EXPECT_THAT(toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive),
+                    Contains(GetProjectsRoot() + visible + "/．．P/m.gim"));
     }
-    const CString visible = "．~0f1e2d3c-4b5a-4697-8877-665544332211";
-    EXPECT_THAT(listedBeforeManager, ElementsAre("1 " + visible, "1.1 ．．P"));
-    EXPECT_THAT(shownNames, ElementsAre(hidden, "..P"));
-    toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
-    EXPECT_THAT(toolkit::ReadDirectory(GetProjectsRoot(), toolkit::Depth::Recursive),
-                Contains(GetProjectsRoot() + visible + "/．．P/m.gim"));
 }
 
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
@@ -551,6 +557,28 @@ TEST_F(Online, KqTakesWhatTheUserChose)
 
     app.OpenEntry("P");
     EXPECT_THAT(app.Frame().GetRibbonBar().GetShownCategories(), ElementsAre("变电二维评审"));
+}
+
+// A profession names a folder too; one shaped like a temporary would be hidden and swept away when the project opens.
+TEST_F(Online, AKqProfessionThatBeginsWithAPointGivesAVisibleFolder)
+{
+    UseEdition("_KQ");
+    AnswerProjects(R"({"content":{"total":1,"result":[
+        {"name":"甲","id":"1","singleProjects":[{"name":"P","type":"变电新建工程","id":"p"}]}]}})");
+    server.Answer("mainids=p", {R"({"success":true,"content":{"p":[
+        {"professions":".~Ab3dE9","files":[{"filename":"a.dwg","id":"1"}]},
+        {"professions":".~0f1e2d3c-4b5a-4697-8877-665544332211","files":[{"filename":"b.dwg","id":"1"}]}]}})"});
+    server.Answer("fileid=1", {"drawing"});
+    {
+        const AppDriver app(LoggingIn([](ModalAnswers& user) {
+            user.ExpectDialog("solutionSelect", [](QWidget& dialog) { Press(dialog, "ok"); });
+        }));
+    }
+    const CString project = GetProjectsRoot() + "甲/P/";
+    toolkit::RemoveLeftOverTemporaries(project, toolkit::Depth::Recursive);
+    EXPECT_THAT(toolkit::ReadDirectory(project, toolkit::Depth::Recursive),
+                testing::IsSupersetOf(
+                    {project + "．~Ab3dE9/a.dwg", project + "．~0f1e2d3c-4b5a-4697-8877-665544332211/b.dwg"}));
 }
 
 TEST_F(Online, KqGivesAnUntickedSolutionItsFolderBackWhenItIsTickedAgain)
