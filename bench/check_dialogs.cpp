@@ -1,7 +1,6 @@
 // Showing and reporting the findings of a large package in which every object is faulty. Targets: opening the dialog
 // with its attribute tab, and writing the report, each take at most as long as the check, and at most 5 times what the
 // package of a quarter of the size takes.
-#include "bench/checked_sample.h"
 #include "bench/measure.h"
 #include "check_engine/data_check_manage.h"
 #include "check_ui/line/sd_data_check_dlg.h"
@@ -9,6 +8,7 @@
 #include "check_ui/station/bd_data_check_dlg.h"
 #include "host/business/host_services.h"
 #include "host/common_tools/controls/tab_container.h"
+#include "tests/support/checked_sample.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/sandbox.h"

@@ -1,8 +1,8 @@
 // From a large package's file to its findings. Targets, on 8 cores or more: at most 1.35 times a bare unpack for the
 // line and 1.15 for the substation, at most 5 times the package of a quarter of the size, and a peak memory of at most
 // twice the unpacked size plus 200 MB.
-#include "bench/checked_sample.h"
 #include "bench/measure.h"
+#include "tests/support/checked_sample.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/sandbox.h"
 

@@ -1,12 +1,12 @@
 // From the findings of a large package in which every object is faulty to its scores. Targets: at most as long as the
 // check, and at most 5 times the package of a quarter of the size.
-#include "bench/checked_sample.h"
 #include "bench/measure.h"
 #include "check_engine/data_check_manage.h"
 #include "scoring/engine/score_card.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/engine/score_table.h"
 #include "scoring/library/intell_score_lib_store.h"
+#include "tests/support/checked_sample.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/sandbox.h"

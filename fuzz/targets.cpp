@@ -16,6 +16,7 @@
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "plugin/online/review_server.h"
+#include "tests/support/checked_sample.h"
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/test_server.h"
 #include "tests/support/testing.h"
@@ -108,10 +109,7 @@ FuzzTarget Xmdx()
     WriteTestFile(path, MakeSampleLine({Defects::Some}).ToBytes());
     KNode results;
     results.SetData(u"place"_s, osg::Matrixd());
-    CheckOutcome outcome = CDataCheckOperate(GimRootType::Line).RunChecks(path);
-    if (!outcome.problems.isEmpty())
-        qFatal("%s", qUtf8Printable(outcome.problems.join(u'\n')));
-    for (auto& module : outcome.modules)
+    for (auto& module : CheckSample(GimRootType::Line, path).modules)
         results.InsertNode(std::move(module));
     EXPECT_TRUE(results.SaveToLargeXmdx(path));
     return {DamagedCopies({ReadTestFile(path)}),

@@ -1,5 +1,5 @@
-// The check of a sample, for the benchmarks that time it or what follows it: a check that gives no full verdict would
-// time an empty result, so it ends the benchmark.
+// The check of a sample, for the benchmarks and fuzz targets that time or use what follows it: a check that gives no
+// full verdict would leave them an empty result, so it ends the program.
 #pragma once
 
 #include "check_engine/data_check_operate.h"
