@@ -71,8 +71,8 @@ void CIntellReviewLibDlg::reject()
         CBaseDialog::reject();
 }
 
-// The focus may lie outside the page on show, as on the tab bar when the window opens: there too only the page of
-// frequent problems lets Escape close the window.
+// Only the page of frequent problems lets Escape close the window, wherever the focus lies: on a page, or on the tab
+// bar, as when the window opens. An editor in a cell takes its own Escape first.
 void CIntellReviewLibDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel) && m_tabs->GetCurSel() != FaqTab)

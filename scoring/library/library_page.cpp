@@ -4,8 +4,6 @@
 #include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
 
-#include <QKeyEvent>
-
 CLibraryPage::CLibraryPage(const CString& objectName, ScoreLibrary kind) : m_kind(kind)
 {
     setObjectName(objectName);
@@ -24,15 +22,6 @@ QAction* CLibraryPage::AddButton(Tool tool, const CString& objectName, const CSt
 {
     const QIcon icon = CDefImage::LoadImageList(u"tool_intellReview_templete.bmp"_s).value(int(tool));
     return m_toolbar->AddButton(objectName, icon, text, std::move(press));
-}
-
-// Escape ends an edit and goes no further: the window would take it for closing.
-void CLibraryPage::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->matches(QKeySequence::Cancel))
-        return QWidget::keyPressEvent(event);
-    for (CTreeListCtrl* list : findChildren<CTreeListCtrl*>())
-        list->CancelEdit();
 }
 
 bool CLibraryPage::Save()

@@ -1,5 +1,5 @@
 // What the template page and the rule page have in common: a toolbar above a tree of catalogues, the exchange of
-// archives, and a library that is edited in memory until it is saved. Escape on them closes no window.
+// archives, and a library that is edited in memory until it is saved.
 #pragma once
 
 #include "host/common_tools/controls/move_bar.h"
@@ -34,7 +34,6 @@ protected:
 
     /// Binds every list anew; needed whenever nodes of the library were deleted.
     virtual void RefreshTree() = 0;
-    void keyPressEvent(QKeyEvent* event) override;
 
     void Import();
     void Export(const KNode& node);
