@@ -63,7 +63,8 @@ QBoxLayout* CAssistScoreDlg::CreateButtonRow()
 {
     auto* link = new QLabel(u"<a href='#'>三维评分细则</a>"_s);
     link->setObjectName("scoreRules");
-    connect(link, &QLabel::linkActivated, this, [this] { PreviewDocument(m_card.GetScoreRulesPdf(), u"无法打开评分细则："_s); });
+    connect(link, &QLabel::linkActivated, this,
+            [this] { PreviewDocument(m_card.GetScoreRulesPdf(), u"无法打开评分细则："_s); });
 
     auto* row = new QHBoxLayout;
     row->addWidget(link);

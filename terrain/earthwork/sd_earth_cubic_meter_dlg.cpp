@@ -62,7 +62,7 @@ std::vector<EarthworkExportColumn> CSdEarthCubicMeterDlg::GetExportColumns() con
 {
     using enum office::CellFormat::Align;
     using enum EarthworkExportColumn::Kind;
-    return MakeExportColumns({{kConcrete, u"混凝土体积(m³)"_s, Centre, Number},
-                              {kWallConcrete, u"护壁混凝土体积(m³)"_s, Centre, Number}},
-                             u"mm"_s);
+    return MakeExportColumns(
+        {{kConcrete, u"混凝土体积(m³)"_s, Centre, Number}, {kWallConcrete, u"护壁混凝土体积(m³)"_s, Centre, Number}},
+        u"mm"_s);
 }

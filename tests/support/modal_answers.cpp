@@ -203,8 +203,7 @@ void ModalAnswers::WaitUntilAnswered()
     EXPECT_TRUE(Eventually([this] { return m_expected.empty(); }));
 }
 
-ModalAnswers::NoProgramToOpen::NoProgramToOpen(ModalAnswers& answers)
-    : m_answers(answers), m_path(qgetenv("PATH"))
+ModalAnswers::NoProgramToOpen::NoProgramToOpen(ModalAnswers& answers) : m_answers(answers), m_path(qgetenv("PATH"))
 {
     SetDocumentOpener({});
     // The desktop's opener, and the browsers that stand in for it, are looked for on the path at each opening.

@@ -22,7 +22,8 @@ CString TextByLibreOffice(const CString& path)
 
 CString CellsByLibreOffice(const CString& path)
 {
-    return toolkit::DecodeText(ReadTestFile(ConvertedByLibreOffice(path, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"_s)));
+    return toolkit::DecodeText(
+        ReadTestFile(ConvertedByLibreOffice(path, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"_s)));
 }
 
 QStringList ParagraphTexts(const CString& path)

@@ -17,7 +17,7 @@ struct CellFormat
     Align align = Align::Centre;
     bool bold = false;
     CString fontName = u"宋体"_s;
-    int fontSize = 11; ///< in points
+    int fontSize = 11;    ///< in points
     CString numberFormat; ///< how a number shows, as "0.00"; empty for the general form
 };
 
