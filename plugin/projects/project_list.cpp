@@ -136,10 +136,7 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
 
 CString ServerFolderName(const CString& name)
 {
-    CString folderName = name;
-    for (qsizetype index = 0; index < folderName.size() && folderName[index] == u'.'; ++index)
-        folderName[index] = u'．';
-    return folderName;
+    return toolkit::VisibleName(name);
 }
 
 CString TidyEntryName(const CString& typed)

@@ -442,6 +442,25 @@ TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
     }
 }
 
+// Such a file would be hidden from the document list, or be swept away as a temporary when the project opens and come
+// again at each sync, or take the place of the note that names the folder's owner.
+TEST_F(Online, AServerFileNameThatBeginsWithAPointGivesAVisibleFile)
+{
+    UseEdition("_XR");
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":".说明.txt","id":"1"},
+        {"name":".~0f1e2d3c-4b5a-4697-8877-665544332211","id":"2"},{"name":".server-id","id":"3"}]}]})"});
+    for (const char* id : {"1", "2", "3"})
+        server.Answer(QByteArray("fileid=") + id, {"from the server"});
+    {
+        const AppDriver app(LoggingIn());
+    }
+    toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+    EXPECT_THAT(ProjectFiles(),
+                UnorderedElementsAre("N/．说明.txt", "N/．~0f1e2d3c-4b5a-4697-8877-665544332211", "N/．server-id"));
+    EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "N/", "7"));
+}
+
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
@@ -737,6 +756,16 @@ TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
     EXPECT_TRUE(GetCurSolutionGimList()[0]->IsLoaded());
     EXPECT_THAT(TrashedNames(), Contains("用户工程"));
     EXPECT_EQ(ReadTestFile(block.fileName()).at(1048), 1);
+}
+
+TEST_F(WebLaunch, AFileNameThatBeginsWithAPointGivesAVisibleFile)
+{
+    Launch("42&站A&变电新建工程");
+    server.Answer("id=42", {.body = "from the server",
+                            .headers = "Content-Disposition: attachment; filename=\".server-id\"\r\n"});
+    const AppDriver app([](ModalAnswers&) {});
+    EXPECT_THAT(ProjectFiles(), ElementsAre("Doveraravud/站A/．server-id"));
+    EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "Doveraravud/站A/", "42"));
 }
 
 TEST_F(WebLaunch, ANameThatLeavesTheFolderQueuesNothing)

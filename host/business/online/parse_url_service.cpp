@@ -154,7 +154,7 @@ public:
         if (const Status started = transfer.Start(); !started)
             return started;
         const bool serverNamesFile = target.endsWith(u'/');
-        const CString fileName = serverNamesFile ? transfer.FileName() : CString();
+        const CString fileName = serverNamesFile ? VisibleName(transfer.FileName()) : CString();
         if (serverNamesFile && !IsPlainName(fileName))
             return Failure{u"服务器给出的文件名无效"_s};
 
