@@ -29,13 +29,12 @@ namespace {
 
 constexpr char kLoginReply[] = R"({"success":true,"content":{"token":"t&1","userId":"u1"}})";
 
-void UseEdition(const CString& suffix, double timeoutSeconds = 60)
+void UseEdition(const CString& suffix)
 {
     WriteTestFile(CPathConfig::GetAppStartPath() + "cfgs/PluginsConfig.xml",
                   uR"(<Config><Setting name="AppStartService" value="APPSTARTSERVICE%1"/>
                       <Setting name="AppStartBaseUrl" value="api?"/>
-                      <Setting name="ServerTimeoutSeconds" value="%2"/></Config>)"_s.arg(suffix)
-                      .arg(timeoutSeconds)
+                      <Setting name="ServerTimeoutSeconds" value="60"/></Config>)"_s.arg(suffix)
                       .toUtf8());
 }
 
@@ -465,7 +464,7 @@ TEST_F(Online, AServerFileNameThatBeginsWithAPointGivesAVisibleFile)
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
 {
-    UseEdition("_XR", 0.5);
+    UseEdition("_XR");
     AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1",
         "projects":[{"name":"P","id":"p","prjType":"变电"}]}]})");
     server.Answer("mainids=7", {"", Fault::Refuses});
@@ -490,16 +489,20 @@ TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
 // nothing.
 TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
 {
-    UseEdition("_XR", 0.5);
+    UseEdition("_XR");
     AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
     server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
     server.Answer("fileid=1", {"", Fault::Hangs});
+    server.HoldHanging(true);
     const AppDriver app([this](ModalAnswers& user) {
         user.ExpectDialog("login", [this](QWidget& login) {
             FillIn(login, server.Address(), "u", "p");
             Press(login, "logIn");
         });
-        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectDialog("modalProgress", [this](QWidget&) {
+            RequestClose(*CFrameManager::GetMainFrame());
+            server.HoldHanging(false);
+        });
         user.ExpectMessage("“N/a.pdf”：服务器无响应");
     });
     EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
@@ -668,7 +671,7 @@ class OnlineWithBadServer : public Online, public testing::WithParamInterface<Ba
 
 TEST_P(OnlineWithBadServer, NoEntryIsLost)
 {
-    UseEdition(GetParam().edition, GetParam().fault == Fault::Hangs ? 5 : 60);
+    UseEdition(GetParam().edition);
     WriteList(R"(<SolutionConfig ProNum="1" ProFileName="本地" OnLine="0"/>
                  <SolutionConfig ProNum="2" ProFileName="在线" OnLine="1" Id="9"/>)");
     AnswerProjects(GetParam().reply, GetParam().fault);
@@ -689,9 +692,9 @@ namespace {
 const char kLaunchTurn[] = "/dev/shm/brindlex-launch-test.lock";
 const char kLaunchBlock[] = "/dev/shm/****QTRZ_INSTANCE_2018****";
 
-void WriteLaunch(QFile& block, const TestServer& server, const CString& text, double timeoutSeconds = 60)
+void WriteLaunch(QFile& block, const TestServer& server, const CString& text)
 {
-    UseEdition("_GQ", timeoutSeconds);
+    UseEdition("_GQ");
     WriteTestFile(CPathConfig::GetSystemPath() + "AppConfig/Service.xml",
                   "<Service download='http://" + server.Address().toUtf8() + "/get?id='/>");
     block.remove();
@@ -726,17 +729,21 @@ TEST(WebLaunchClosing, AClosingAskedForDuringTheDownloadEndsTheProgram)
         turn.lock();
         QFile block(kLaunchBlock);
         TestServer server;
-        WriteLaunch(block, server, "42&站A&变电新建工程", 0.5);
+        WriteLaunch(block, server, "42&站A&变电新建工程");
         server.Answer("id=42", {"", Fault::Hangs});
+        server.HoldHanging(true);
         ModalAnswers user;
-        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectDialog("modalProgress", [&](QWidget&) {
+            RequestClose(*CFrameManager::GetMainFrame());
+            server.HoldHanging(false);
+        });
         user.ExpectMessage("“Doveraravud/站A”的文件：服务器无响应");
         CApplication application;
         if (!application.Start(createObject))
             std::_Exit(4);
         block.remove();
         turn.unlock();
-        QTimer::singleShot(std::chrono::seconds(20), [] { std::_Exit(3); });
+        QTimer::singleShot(std::chrono::minutes(2), [] { std::_Exit(3); });
         std::_Exit(QApplication::exec());
     };
     EXPECT_EXIT(launchAndClose(), testing::ExitedWithCode(0), "");
