@@ -75,7 +75,7 @@ TEST(Entry, TheRealProgramLoadsTheRealLibraryAndShowsItsFrame)
     EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().constData();
     EXPECT_FALSE(QFile::exists(home + "System/cache_dir"));
     program.kill();
-    program.waitForFinished();
+    program.waitForFinished(-1);
 }
 
 // Two programs on one home would each save over what the other saved, without a word.
