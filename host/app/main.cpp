@@ -1,6 +1,8 @@
 #include "host/app/application.h"
+#include "host/common_tools/windows/application_look.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/framework/plugin_loader.h"
+#include "host/platform/home_lock.h"
 #include "host/toolkit/installation.h"
 
 #include <QApplication>
@@ -36,20 +38,27 @@ void PrintHelpIfAsked(int argc, char** argv)
         options.parser.showHelp();
 }
 
-toolkit::Status PrepareFromArguments()
+/// Holds the home from before anything is written into it until the program ends.
+toolkit::Status PrepareFromArguments(std::optional<qmr::platform::CHomeLock>& home)
 {
     StartOptions options;
     options.parser.process(*qApp);
 
     const CString startPath = options.parser.value(options.home);
     const bool getsSamples = options.parser.isSet(options.samples) && QDir(startPath).isEmpty();
-    const toolkit::Status prepared = CApplication::Prepare(startPath);
+    // As the application prepares itself, but with the home held in between, and a refusal in the program's look.
+    ApplyApplicationLook();
+    auto lock = qmr::platform::CHomeLock::Take(startPath);
+    if (!lock)
+        return lock.Error();
+    home.emplace(std::move(*lock));
+    const toolkit::Status prepared = CApplication::UseStartPath(startPath);
     return prepared && getsSamples ? toolkit::FillStartPath(toolkit::ShippedSamplesPath(), startPath) : prepared;
 }
 
-toolkit::Status Start(CApplication& application)
+toolkit::Status Start(CApplication& application, std::optional<qmr::platform::CHomeLock>& home)
 {
-    if (toolkit::Status prepared = PrepareFromArguments(); !prepared)
+    if (toolkit::Status prepared = PrepareFromArguments(home); !prepared)
         return prepared;
     const auto entry = sof::framework::LoadPluginLibrary(toolkit::ProgramFolder() + u"libBrindlex.so"_s);
     return entry ? application.Start(*entry) : entry.Error();
@@ -61,6 +70,7 @@ int main(int argc, char** argv)
 {
     PrintHelpIfAsked(argc, argv);
     const QApplication qt(argc, argv);
+    std::optional<qmr::platform::CHomeLock> home;
     CApplication application;
-    return ReportFailure(Start(application)) ? QApplication::exec() : EXIT_FAILURE;
+    return ReportFailure(Start(application, home)) ? QApplication::exec() : EXIT_FAILURE;
 }

@@ -73,6 +73,14 @@ bool IsPlainName(QStringView name)
     return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, isForbidden);
 }
 
+CString VisibleName(const CString& outsideName)
+{
+    CString name = outsideName;
+    for (qsizetype index = 0; index < name.size() && name[index] == u'.'; ++index)
+        name[index] = u'．';
+    return name;
+}
+
 std::optional<CString> JoinInside(const CString& folder, const CString& outsideName)
 {
     // Most names are relative and in their normal form already, and come out as they went in.

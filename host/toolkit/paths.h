@@ -23,6 +23,11 @@ bool HasExtension(QStringView path, QStringView extension);
 /// character.
 bool IsPlainName(QStringView name);
 
+/// The name that a file or folder of ours gets for a name from outside (a server). One that begins with "." would be
+/// hidden from every listing, or could take the shape of a temporary or of a note that the program keeps beside its
+/// files, so each leading point becomes a full-width "．".
+CString VisibleName(const CString& outsideName);
+
 /// Joins a relative name that came from outside (a package, a server, the user) to a folder. Gives nothing when the
 /// name is empty or absolute, or has a part that is no plain name, so the result always lies inside the folder.
 std::optional<CString> JoinInside(const CString& folder, const CString& outsideName);

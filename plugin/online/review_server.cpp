@@ -111,7 +111,7 @@ std::vector<ServerFile> ReadCatalog(ServerDialect dialect, const json& reply, co
         for (const json& file : OptionalArray(element, "files"))
             if (const CString name = OptionalText(file, isKQ ? "filename" : "name");
                 toolkit::IsPlainName(name) && file.contains("id"))
-                files.push_back({name, Text(file, "id"), professions});
+                files.push_back({toolkit::VisibleName(name), Text(file, "id"), professions});
     }
     return files;
 }

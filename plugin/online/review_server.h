@@ -35,7 +35,7 @@ struct ServerProjectList
 
 struct ServerFile
 {
-    CString name;
+    CString name; ///< as the file is named on disk: visible, whatever the server called it
     CString id;
     CString professions;
 };

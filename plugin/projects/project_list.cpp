@@ -136,10 +136,7 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
 
 CString ServerFolderName(const CString& name)
 {
-    CString folderName = name;
-    for (qsizetype index = 0; index < folderName.size() && folderName[index] == u'.'; ++index)
-        folderName[index] = u'．';
-    return folderName;
+    return toolkit::VisibleName(name);
 }
 
 CString TidyEntryName(const CString& typed)
@@ -199,11 +196,11 @@ CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base)
     for (int counter = 1, failures = 0; failures < kMostFailures; ++counter) {
         const CString name = base + CString::number(counter);
         const CString folder = GetProjectsRoot() + name;
-        const bool exists = QFileInfo::exists(folder);
-        // A folder that a server entry left behind holds the reviewer's work for its return.
-        if (exists && (HasChildWithFolder(root, name) || QFileInfo::exists(folder + u'/' + kOwnerNote)))
+        // Whatever is there is somebody's: a listed solution, the work that a server entry left behind for its
+        // return, or a file of the reviewer's. A link that leads nowhere holds its name too.
+        if (HasChildWithFolder(root, name) || QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
             continue;
-        if ((!exists || toolkit::DeleteToRecycle(folder)) && toolkit::CreateDirectory(folder))
+        if (toolkit::CreateDirectory(folder))
             return name;
         ++failures;
     }

@@ -68,8 +68,8 @@ void PruneMissingProjects(CXmlElement& parent);
 /// Leaves only the entries made on this computer in the file. Folders stay.
 void RemoveOnlineEntries();
 
-/// Makes the first folder "<base>1", "<base>2" … that no solution has and no server entry left behind, and gives its
-/// name; empty on failure. An unlisted folder of no known owner goes to the trash first.
+/// Makes the first folder "<base>1", "<base>2" … whose name nothing on disk has yet, and gives its name; empty on
+/// failure. Nothing that is there is moved or removed.
 CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base);
 
 bool HasChildWithFolder(const CXmlElement& parent, const CString& name);

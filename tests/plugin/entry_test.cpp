@@ -4,6 +4,7 @@
 
 #include "tests/support/testing.h"
 #include "tests/support/user_input.h"
+#include "tests/support/window_manager.h"
 
 #include <QProcess>
 
@@ -13,7 +14,7 @@ CString OutputOf(const CString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished();
+    process.waitForFinished(-1);
     return process.readAllStandardOutput();
 }
 
@@ -21,6 +22,31 @@ CString BesideTests(const CString& name)
 {
     return QApplication::applicationDirPath() + '/' + name;
 }
+
+/// The real program on a home, until the test ends.
+struct RunningProgram : QProcess
+{
+    explicit RunningProgram(const CString& home) { start(BesideTests("AppStarter"), {"--home", home}); }
+    ~RunningProgram() override
+    {
+        kill();
+        waitForFinished(-1);
+    }
+    Q_DISABLE_COPY_MOVE(RunningProgram)
+
+    /// Waits until the program shows a window of that title, or has ended.
+    std::optional<ShownWindow> Shows(const CString& title)
+    {
+        std::optional<ShownWindow> found;
+        Eventually([&] {
+            for (const ShownWindow& window : ShownWindows())
+                if (window.pid == processId() && window.title == title)
+                    found = window;
+            return found || state() == NotRunning;
+        });
+        return found;
+    }
+};
 
 } // namespace
 
@@ -49,7 +75,33 @@ TEST(Entry, TheRealProgramLoadsTheRealLibraryAndShowsItsFrame)
     EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().constData();
     EXPECT_FALSE(QFile::exists(home + "System/cache_dir"));
     program.kill();
-    program.waitForFinished();
+    program.waitForFinished(-1);
+}
+
+// Two programs on one home would each save over what the other saved, without a word.
+TEST(Entry, TheRealProgramKeepsAHomeToItselfUntilItEnds)
+{
+    const CString home = NewTestFolder();
+    auto first = std::make_unique<RunningProgram>(home);
+    ASSERT_TRUE(first->Shows("Marvindo")) << first->readAllStandardError().constData();
+
+    RunningProgram second(home);
+    const std::optional<ShownWindow> refusal = second.Shows("提示");
+    ASSERT_TRUE(refusal) << second.readAllStandardError().constData();
+    EXPECT_FALSE(std::ranges::any_of(ShownWindows(), [&](const ShownWindow& window) {
+        return window.pid == second.processId() && window.title != "提示";
+    }));
+    RequestClose(refusal->id);
+    ASSERT_TRUE(second.waitForFinished(-1));
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // A program that was killed leaves no hold on its home; and each home has a program of its own.
+    first.reset();
+    RunningProgram third(home);
+    RunningProgram beside(NewTestFolder());
+    for (RunningProgram* program : {&third, &beside})
+        EXPECT_TRUE(program->Shows("Marvindo")) << program->readAllStandardError().constData();
 }
 
 TEST(Entry, TheRealProgramGivesHelpWithoutADisplay)
@@ -60,7 +112,7 @@ TEST(Entry, TheRealProgramGivesHelpWithoutADisplay)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(BesideTests("AppStarter"), {"--help"});
-    ASSERT_TRUE(program.waitForFinished());
+    ASSERT_TRUE(program.waitForFinished(-1));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
     const CString help = program.readAllStandardOutput();

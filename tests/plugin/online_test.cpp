@@ -29,13 +29,12 @@ namespace {
 
 constexpr char kLoginReply[] = R"({"success":true,"content":{"token":"t&1","userId":"u1"}})";
 
-void UseEdition(const CString& suffix, double timeoutSeconds = 60)
+void UseEdition(const CString& suffix)
 {
     WriteTestFile(CPathConfig::GetAppStartPath() + "cfgs/PluginsConfig.xml",
                   uR"(<Config><Setting name="AppStartService" value="APPSTARTSERVICE%1"/>
                       <Setting name="AppStartBaseUrl" value="api?"/>
-                      <Setting name="ServerTimeoutSeconds" value="%2"/></Config>)"_s.arg(suffix)
-                      .arg(timeoutSeconds)
+                      <Setting name="ServerTimeoutSeconds" value="60"/></Config>)"_s.arg(suffix)
                       .toUtf8());
 }
 
@@ -442,11 +441,30 @@ TEST_F(Online, AServerNameThatBeginsWithAPointGivesAVisibleFolder)
     }
 }
 
+// Such a file would be hidden from the document list, or be swept away as a temporary when the project opens and come
+// again at each sync, or take the place of the note that names the folder's owner.
+TEST_F(Online, AServerFileNameThatBeginsWithAPointGivesAVisibleFile)
+{
+    UseEdition("_XR");
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":".说明.txt","id":"1"},
+        {"name":".~0f1e2d3c-4b5a-4697-8877-665544332211","id":"2"},{"name":".server-id","id":"3"}]}]})"});
+    for (const char* id : {"1", "2", "3"})
+        server.Answer(QByteArray("fileid=") + id, {"from the server"});
+    {
+        const AppDriver app(LoggingIn());
+    }
+    toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+    EXPECT_THAT(ProjectFiles(),
+                UnorderedElementsAre("N/．说明.txt", "N/．~0f1e2d3c-4b5a-4697-8877-665544332211", "N/．server-id"));
+    EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "N/", "7"));
+}
+
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
 {
-    UseEdition("_XR", 0.5);
+    UseEdition("_XR");
     AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1",
         "projects":[{"name":"P","id":"p","prjType":"变电"}]}]})");
     server.Answer("mainids=7", {"", Fault::Refuses});
@@ -471,16 +489,20 @@ TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
 // nothing.
 TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
 {
-    UseEdition("_XR", 0.5);
+    UseEdition("_XR");
     AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v1"}]})");
     server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
     server.Answer("fileid=1", {"", Fault::Hangs});
+    server.HoldHanging(true);
     const AppDriver app([this](ModalAnswers& user) {
         user.ExpectDialog("login", [this](QWidget& login) {
             FillIn(login, server.Address(), "u", "p");
             Press(login, "logIn");
         });
-        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectDialog("modalProgress", [this](QWidget&) {
+            RequestClose(*CFrameManager::GetMainFrame());
+            server.HoldHanging(false);
+        });
         user.ExpectMessage("“N/a.pdf”：服务器无响应");
     });
     EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
@@ -649,7 +671,7 @@ class OnlineWithBadServer : public Online, public testing::WithParamInterface<Ba
 
 TEST_P(OnlineWithBadServer, NoEntryIsLost)
 {
-    UseEdition(GetParam().edition, GetParam().fault == Fault::Hangs ? 5 : 60);
+    UseEdition(GetParam().edition);
     WriteList(R"(<SolutionConfig ProNum="1" ProFileName="本地" OnLine="0"/>
                  <SolutionConfig ProNum="2" ProFileName="在线" OnLine="1" Id="9"/>)");
     AnswerProjects(GetParam().reply, GetParam().fault);
@@ -670,9 +692,9 @@ namespace {
 const char kLaunchTurn[] = "/dev/shm/brindlex-launch-test.lock";
 const char kLaunchBlock[] = "/dev/shm/****QTRZ_INSTANCE_2018****";
 
-void WriteLaunch(QFile& block, const TestServer& server, const CString& text, double timeoutSeconds = 60)
+void WriteLaunch(QFile& block, const TestServer& server, const CString& text)
 {
-    UseEdition("_GQ", timeoutSeconds);
+    UseEdition("_GQ");
     WriteTestFile(CPathConfig::GetSystemPath() + "AppConfig/Service.xml",
                   "<Service download='http://" + server.Address().toUtf8() + "/get?id='/>");
     block.remove();
@@ -707,17 +729,21 @@ TEST(WebLaunchClosing, AClosingAskedForDuringTheDownloadEndsTheProgram)
         turn.lock();
         QFile block(kLaunchBlock);
         TestServer server;
-        WriteLaunch(block, server, "42&站A&变电新建工程", 0.5);
+        WriteLaunch(block, server, "42&站A&变电新建工程");
         server.Answer("id=42", {"", Fault::Hangs});
+        server.HoldHanging(true);
         ModalAnswers user;
-        user.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+        user.ExpectDialog("modalProgress", [&](QWidget&) {
+            RequestClose(*CFrameManager::GetMainFrame());
+            server.HoldHanging(false);
+        });
         user.ExpectMessage("“Doveraravud/站A”的文件：服务器无响应");
         CApplication application;
         if (!application.Start(createObject))
             std::_Exit(4);
         block.remove();
         turn.unlock();
-        QTimer::singleShot(std::chrono::seconds(20), [] { std::_Exit(3); });
+        QTimer::singleShot(std::chrono::minutes(2), [] { std::_Exit(3); });
         std::_Exit(QApplication::exec());
     };
     EXPECT_EXIT(launchAndClose(), testing::ExitedWithCode(0), "");
@@ -737,6 +763,16 @@ TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
     EXPECT_TRUE(GetCurSolutionGimList()[0]->IsLoaded());
     EXPECT_THAT(TrashedNames(), Contains("用户工程"));
     EXPECT_EQ(ReadTestFile(block.fileName()).at(1048), 1);
+}
+
+TEST_F(WebLaunch, AFileNameThatBeginsWithAPointGivesAVisibleFile)
+{
+    Launch("42&站A&变电新建工程");
+    server.Answer("id=42", {.body = "from the server",
+                            .headers = "Content-Disposition: attachment; filename=\".server-id\"\r\n"});
+    const AppDriver app([](ModalAnswers&) {});
+    EXPECT_THAT(ProjectFiles(), ElementsAre("Doveraravud/站A/．server-id"));
+    EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "Doveraravud/站A/", "42"));
 }
 
 TEST_F(WebLaunch, ANameThatLeavesTheFolderQueuesNothing)

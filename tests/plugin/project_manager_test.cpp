@@ -95,18 +95,26 @@ TEST(ProjectManager, CreatesRenamesAndDeletesEntriesWithTheirFolders)
     EXPECT_THAT(TrashedNames(), ElementsAre("新建项目1"));
 }
 
-TEST(ProjectManager, ANewSolutionPassesOverTheFolderThatAServerEntryLeftBehind)
+// Whatever holds a name is somebody's: a listed solution, the work that a server entry left behind for its return, the
+// reviewer's own folder that the list no longer names, or a file. None of it is moved.
+TEST(ProjectManager, ANewSolutionPassesOverEveryFolderOrFileOfItsName)
 {
     AppDriver app;
-    WriteTestFile(GetProjectsRoot() + "新建项目1/记录.docx", "records");
-    WriteTestFile(GetProjectsRoot() + "新建项目1/.server-id", "7");
-    WriteTestFile(GetProjectsRoot() + "新建项目2/旧.txt", "nobody's");
+    AddLocalProject("新建项目1", "工程", GimRootType::Line);
+    const std::pair<const char*, const char*> taken[] = {{"新建项目2/记录.docx", "records"},
+                                                         {"新建项目2/.server-id", "7"},
+                                                         {"新建项目3/旧.txt", "nobody's"},
+                                                         {"新建项目4", "a file"}};
+    for (const auto& [name, content] : taken)
+        WriteTestFile(GetProjectsRoot() + name, content);
     InManager(app, [](QWidget& manager) {
         Press(manager, "newSolution");
-        EXPECT_THAT(ColumnTexts(Entries(manager), "名称"), ElementsAre("新建项目2"));
+        EXPECT_THAT(ColumnTexts(Entries(manager), "名称"), ElementsAre("新建项目1", "工程", "新建项目5"));
     });
-    EXPECT_TRUE(QFileInfo::exists(GetProjectsRoot() + "新建项目1/记录.docx"));
-    EXPECT_THAT(TrashedNames(), ElementsAre("新建项目2"));
+    for (const auto& [name, content] : taken)
+        EXPECT_EQ(ReadTestFile(GetProjectsRoot() + name), content) << name;
+    EXPECT_TRUE(QFileInfo(GetProjectsRoot() + "新建项目1/工程").isDir());
+    EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
 TEST(ProjectManager, ARenamedProjectKeepsItsQuestionRecords)

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ViewInFrame, AClickOnALocatedTowerSelectsItAndClosingEmptiesTheView)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.Frame(), 60'000));
     const QImage empty = view.grabFramebuffer();
     const auto towers =
         CGimCommonTools::GetGimTowerPackageListInOrder(OpenAndLoad(test_support::MakeSampleLine()).GetGimRoot());

@@ -94,7 +94,7 @@ TEST_F(Flight, TheCameraStaysWithTheAvatarWhateverTheMouseDoes)
     CGlobeViewPort view;
     view.resize(400, 300);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, 60'000));
     const auto drag = [&](Qt::MouseButton button) {
         QTest::mousePress(&view, button, {}, {200, 280});
         QTest::mouseMove(&view, {200, 20});

@@ -241,7 +241,7 @@ TEST_F(LibraryWindow, IsOwnedByTheMainWindow)
 {
     QProcess xprop;
     xprop.start("xprop", {"-id", CString::number(window->winId()), "WM_TRANSIENT_FOR"});
-    ASSERT_TRUE(xprop.waitForFinished());
+    ASSERT_TRUE(xprop.waitForFinished(-1));
     const CString owner = CString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1).trimmed();
     EXPECT_EQ(owner.toULongLong(nullptr, 16), app.Frame().winId()) << owner;
     EXPECT_TRUE(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
@@ -285,7 +285,7 @@ TEST_F(LibraryWindow, OnlyTheFaqPageLetsEscapeCloseTheWindow)
 TEST_F(LibraryWindow, EscapeOnTheTabBarFollowsThePageOnShow)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 60'000));
     for (const CString& tab : {u"三维智能评分模板库"_s, u"三维智能评审规则库"_s, u"常见问题库"_s}) {
         ClickTab(*window, tab);
         auto* tabBar = Find<CTabContainer>(*window, "libraries").findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);

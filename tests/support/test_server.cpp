@@ -1,5 +1,7 @@
 #include "tests/support/test_server.h"
 
+#include "host/business/online/parse_url_service.h"
+
 #include <QTcpSocket>
 
 TestServer::TestServer()
@@ -18,6 +20,15 @@ CString TestServer::Address() const
     return u"127.0.0.1:%1"_s.arg(m_server.serverPort());
 }
 
+void TestServer::HoldHanging(bool holds)
+{
+    m_holdsHanging = holds;
+    if (holds)
+        return;
+    for (const QByteArray& target : std::exchange(m_held, {}))
+        RunOutTimeOfRequests(u"http://"_s + Address() + CString::fromLatin1(target));
+}
+
 void TestServer::Serve(QTcpSocket& client)
 {
     if (!client.peek(client.bytesAvailable()).contains("\r\n\r\n"))
@@ -28,8 +39,11 @@ void TestServer::Serve(QTcpSocket& client)
     const auto rule = std::ranges::find_if(m_rules, [&](const auto& entry) { return target.endsWith(entry.first); });
     const bool known = rule != m_rules.end();
     const Reply reply = known ? rule->second : Reply();
-    if (reply.fault == Fault::Hangs)
+    if (reply.fault == Fault::Hangs) {
+        m_held.append(target);
+        HoldHanging(m_holdsHanging);
         return;
+    }
 
     if (reply.fault == Fault::Refuses)
         client.write("HTTP/1.1 500 Internal Server Error\r\n");

@@ -8,6 +8,9 @@
 class TestServer
 {
 public:
+    /// A reply that hangs is never sent. The client's time for that request runs out as soon as the server has it,
+    /// as it would after the wait that its setting gives, or, while the test holds such requests, once it lets them
+    /// go. The other requests keep the time that the setting gives them, so that a busy machine fails none of them.
     enum class Fault { None, Hangs, ClosesHalfWay, Refuses };
 
     struct Reply
@@ -28,10 +31,15 @@ public:
     /// The targets that were asked for, as they came over the wire.
     const QByteArrayList& Requests() const { return m_requests; }
 
+    /// While set, the requests whose reply hangs wait; unset, it lets the time of those run out.
+    void HoldHanging(bool holds);
+
 private:
     void Serve(QTcpSocket& client);
 
     QTcpServer m_server;
     QList<std::pair<QByteArray, Reply>> m_rules;
     QByteArrayList m_requests;
+    bool m_holdsHanging = false;
+    QByteArrayList m_held;
 };

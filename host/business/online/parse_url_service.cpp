@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 using namespace toolkit;
 
 namespace {
@@ -42,6 +44,21 @@ Failure Describe(const QNetworkReply& reply)
 
 const Failure kTooLarge{u"服务器的应答过大"_s};
 
+class Transfer;
+
+/// The transfers of all threads, for `RunOutTimeOfRequests`.
+struct Transfers
+{
+    std::mutex mutex;
+    std::vector<const Transfer*> all;
+};
+
+Transfers& TransfersInProgress()
+{
+    static Transfers transfers;
+    return transfers;
+}
+
 /// One GET request, whose body is taken in pieces as it arrives; the reply holds no more than a piece at a time.
 class Transfer
 {
@@ -53,6 +70,24 @@ public:
         m_network.setTransferTimeout(TimeoutMilliseconds());
         m_reply.reset(m_network.get(QNetworkRequest(m_url)));
         m_reply->setReadBufferSize(kPiece);
+        const std::scoped_lock lock(TransfersInProgress().mutex);
+        TransfersInProgress().all.push_back(this);
+    }
+
+    ~Transfer()
+    {
+        const std::scoped_lock lock(TransfersInProgress().mutex);
+        std::erase(TransfersInProgress().all, this);
+    }
+
+    Q_DISABLE_COPY_MOVE(Transfer)
+
+    /// From any thread, while the transfer is listed. The reply ends as one that ran out of time ends, on its own
+    /// thread; when it has gone by then, nothing happens.
+    void RunOutTimeIfTo(const CString& addressEnd) const
+    {
+        if (m_reply && m_url.toString(QUrl::FullyEncoded).endsWith(addressEnd))
+            QMetaObject::invokeMethod(m_reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     }
 
     /// Waits until the body begins or the reply ends. Fails when the server refused or could not be reached.
@@ -154,7 +189,7 @@ public:
         if (const Status started = transfer.Start(); !started)
             return started;
         const bool serverNamesFile = target.endsWith(u'/');
-        const CString fileName = serverNamesFile ? transfer.FileName() : CString();
+        const CString fileName = serverNamesFile ? VisibleName(transfer.FileName()) : CString();
         if (serverNamesFile && !IsPlainName(fileName))
             return Failure{u"服务器给出的文件名无效"_s};
 
@@ -166,6 +201,13 @@ public:
 };
 
 } // namespace
+
+void RunOutTimeOfRequests(const CString& addressEnd)
+{
+    const std::scoped_lock lock(TransfersInProgress().mutex);
+    for (const Transfer* transfer : TransfersInProgress().all)
+        transfer->RunOutTimeIfTo(addressEnd);
+}
 
 IParseUrlService& IParseUrlService::Get()
 {

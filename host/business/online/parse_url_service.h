@@ -21,3 +21,7 @@ public:
 };
 
 void RegisterParseUrlService();
+
+/// Lets the time of the requests in progress whose address ends with the text run out now, as it does when a server
+/// gives no answer for "ServerTimeoutSeconds". They fail as such a request fails; the others keep their time.
+void RunOutTimeOfRequests(const CString& addressEnd);

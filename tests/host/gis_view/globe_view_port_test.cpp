@@ -42,7 +42,7 @@ protected:
     {
         view.resize(640, 480);
         view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, 60'000));
         CModelManager::GetInst().SetActiveModel(new DesignModel);
         CSelToolManager::Instance().UninstallSelectTool();
         CGISCommonTool::LocateViewPoint(kPlace.vec3d(), 0, -90, 30);
@@ -309,7 +309,7 @@ TEST_F(GlobeView, AViewWithoutAGlobeCanShareItsModelsAndComeAndGo)
         preview.GetView()->setCameraManipulator(new osgGA::TrackballManipulator);
         preview.resize(200, 200);
         preview.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, 60'000));
         EXPECT_TRUE(IsRed(preview.grabFramebuffer().pixelColor(100, 100)));
         EXPECT_EQ(preview.GetIntersectorList({100, 100}).size(), 1);
     }

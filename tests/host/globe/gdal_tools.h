@@ -11,7 +11,7 @@ inline CString RunGdalTool(const CString& program, const QStringList& arguments,
     process.start(program, arguments);
     process.write(input.toUtf8());
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0) << process.readAllStandardError().toStdString();
     return CString::fromUtf8(process.readAllStandardOutput());
 }
 

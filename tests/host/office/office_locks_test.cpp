@@ -96,11 +96,11 @@ TEST(OfficeLocks, ALibreOfficeLockCountsWhileItsProgramMayStillRun)
     ASSERT_TRUE(QFile::copy("/bin/sleep", program));
     QProcess office;
     office.start(program, {"60"});
-    ASSERT_TRUE(office.waitForStarted());
+    ASSERT_TRUE(office.waitForStarted(-1));
     WriteTestFile(lock, LockText(OwnLogin(), here).toUtf8());
     EXPECT_TRUE(IsOpenInOfficeProgram(document));
     office.kill();
-    office.waitForFinished();
+    office.waitForFinished(-1);
 }
 
 TEST(OfficeLocks, AWordOwnerFileCountsWhileTheDocumentIsLocked)

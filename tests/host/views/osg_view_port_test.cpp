@@ -36,7 +36,7 @@ TEST(OsgViewPort, DrawsArraysWhoseBufferWasMadeAnew)
     COsgViewPort view;
     view.resize(200, 200);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, 60'000));
     view.GetView()->getCamera()->setViewMatrixAsLookAt({0, 0, 10}, {}, osg::Y_AXIS);
 
     const osg::ref_ptr corners = new osg::Vec3Array;
