@@ -10,6 +10,11 @@
 #include "host/toolkit/paths.h"
 #include "plugin/solution_getters.h"
 
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(UniqueRows, DropsARowThatAListedOneContains)
@@ -111,14 +116,25 @@ TEST_F(CheckRun, CachesResultsAndChecksAgainWhenACacheIsDamaged)
 
 TEST_F(CheckRun, ACacheThatCannotBeReadIsSetAsideAndThePackageCheckedAfresh)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer ends the program at an allocation that fails";
+#endif
     EXPECT_THAT(Run(), IsEmpty());
     const CString cache = m_folder + GetCheckKey(Item(0)) + "CheckData.xmdx";
-    // Larger than any memory: reading it runs out.
     QFile huge(cache);
     ASSERT_TRUE(huge.open(QIODevice::ReadWrite) && huge.resize(qint64(1) << 40));
     huge.close();
     Reopen();
-    EXPECT_THAT(Run(), IsEmpty());
+    {
+        // Reading the file then runs out of memory, however freely the system promises it.
+        rlimit usual{};
+        getrlimit(RLIMIT_AS, &usual);
+        const long pages = QByteArray(ReadTestFile("/proc/self/statm")).split(' ').value(0).toLong();
+        const rlimit room{rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 30), usual.rlim_max};
+        setrlimit(RLIMIT_AS, &room);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_AS, &usual); });
+        EXPECT_THAT(Run(), IsEmpty());
+    }
     EXPECT_TRUE(Store().IsChecked());
     EXPECT_EQ(Store().GetResultRoot(Item(0))->GetNodeCount(), 9);
     EXPECT_EQ(Store().FindResult(Item(0), Compliance)->GetNodeCount(), 1);
