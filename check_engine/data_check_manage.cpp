@@ -1,6 +1,7 @@
 #include "check_engine/data_check_manage.h"
 
 #include "host/business/solution/gim.h"
+#include "host/toolkit/files.h"
 #include "plugin/solution_getters.h"
 
 #include <QFileInfo>
@@ -89,6 +90,11 @@ bool CDataCheckManage::LoadCheckData(const IGim* item)
         return false;
     SetResults(item, root.RemoveAllNode());
     return true;
+}
+
+toolkit::Status CDataCheckManage::SetCheckDataAside(const IGim* item) const
+{
+    return QFileInfo::exists(CacheFileOf(item)) ? toolkit::DeleteToRecycle(CacheFileOf(item)) : toolkit::Status();
 }
 
 bool CDataCheckManage::IsGimDecompressed(const IGim* item)

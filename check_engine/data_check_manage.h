@@ -37,6 +37,8 @@ public:
     /// Replaces the item's results by its cache file; false when there is none that can be read. A cache is used
     /// whichever rules it was made with.
     bool LoadCheckData(const IGim* item);
+    /// Sends the item's cache file to the trash.
+    toolkit::Status SetCheckDataAside(const IGim* item) const;
 
     /// Whether the item's geometry files have been extracted into its project's folder.
     static bool IsGimDecompressed(const IGim* item);

@@ -5,6 +5,7 @@
 #include "host/business/solution/gim.h"
 #include "host/business/solution/project.h"
 #include "host/platform/command_mgr.h"
+#include "host/toolkit/paths.h"
 #include "plugin/solution_getters.h"
 
 GimRootType GetCheckedKind(const IGim& item)
@@ -34,18 +35,26 @@ void CDataCheckThread::run()
 }
 
 // The checks catch their own exceptions. Those of the cache file and of the other plug-ins' commands are caught here,
-// where they would end the program, and cost only this item its results.
+// where they would end the program, each apart, so that none costs what the others gave.
 void CDataCheckThread::GiveResults(const IGim& item, const CDataCheckOperate& checks)
+{
+    if (!LoadCache(item))
+        CheckItem(item, checks);
+    if (!m_cancel.stop_requested())
+        RunOtherPluginsChecks(item);
+}
+
+// A cache file that cannot be read goes to the trash, where the reviewer may still look at it, and the package is
+// checked afresh.
+bool CDataCheckThread::LoadCache(const IGim& item)
 {
     CDataCheckManage& store = CDataCheckManage::GetInstance();
     try {
-        if (!store.LoadCheckData(&item))
-            CheckItem(item, checks);
-        if (!m_cancel.stop_requested())
-            RunOtherPluginsChecks(item);
+        return store.LoadCheckData(&item);
     } catch (...) {
         store.SetResults(&item, {});
-        m_problems += InterruptedCheckProblem(item.GetPath());
+        std::ignore = store.SetCheckDataAside(&item);
+        return false;
     }
 }
 
@@ -57,20 +66,39 @@ void CDataCheckThread::CheckItem(const IGim& item, const CDataCheckOperate& chec
 
     CDataCheckManage& store = CDataCheckManage::GetInstance();
     store.SetResults(&item, std::move(outcome.modules));
-    if (outcome.problems.isEmpty()) {
-        // A cache that cannot be written only costs another check later.
-        std::ignore = store.SaveCheckData(&item);
-    } else {
+    if (!outcome.problems.isEmpty()) {
         store.SetChecked(false);
         m_problems += outcome.problems;
+        return;
+    }
+    // A cache that cannot be written only costs another check later.
+    try {
+        std::ignore = store.SaveCheckData(&item);
+    } catch (...) {
     }
 }
 
-void CDataCheckThread::RunOtherPluginsChecks(const IGim& item) const
+// Another plug-in's check that fails is told beside the package's own findings, which stay.
+void CDataCheckThread::RunOtherPluginsChecks(const IGim& item)
 {
     CCommandMgr& commands = CCommandMgr::GetCmdManager();
-    if (m_crossAll)
-        commands.StringParamExecuteFunc(u"CMD_CHECKCROSS_GIMALL"_s, item.GetName());
-    if (m_elecGapAll)
-        commands.StringParamExecuteFunc(u"CMD_CHECKELECGAP_GIMALL"_s, item.GetName());
+    const std::pair<bool, CString> others[] = {
+        {m_crossAll, u"CMD_CHECKCROSS_GIMALL"_s},
+        {m_elecGapAll, u"CMD_CHECKELECGAP_GIMALL"_s},
+    };
+    for (const auto& [wanted, command] : others) {
+        if (!wanted)
+            continue;
+        try {
+            commands.StringParamExecuteFunc(command, item.GetName());
+        } catch (...) {
+            m_problems += OtherCheckProblem(item.GetPath(), command);
+        }
+    }
+}
+
+CString OtherCheckProblem(const CString& gimPath, const CString& command)
+{
+    const CString check = command == u"CMD_CHECKCROSS_GIMALL" ? u"交叉跨越检查"_s : u"电气间隙检查"_s;
+    return u"“%1”的%2因内部错误中断，本插件的检测结果不受影响。"_s.arg(toolkit::GetFileLogicName(gimPath), check);
 }

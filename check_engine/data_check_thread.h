@@ -18,6 +18,9 @@ class IGim;
 /// The kind that the packages of the item's project are checked as.
 GimRootType GetCheckedKind(const IGim& item);
 
+/// What the run tells when the check of another plug-in, asked for by its command, ends in a fault.
+CString OtherCheckProblem(const CString& gimPath, const CString& command);
+
 class CDataCheckThread : public OpenThreads::Thread
 {
 public:
@@ -43,8 +46,10 @@ public:
 private:
     /// From its cache file or by checking it; then the other plug-ins' checks.
     void GiveResults(const IGim& item, const CDataCheckOperate& checks);
+    /// False, with the file set aside, for a cache that cannot be read.
+    bool LoadCache(const IGim& item);
     void CheckItem(const IGim& item, const CDataCheckOperate& checks);
-    void RunOtherPluginsChecks(const IGim& item) const;
+    void RunOtherPluginsChecks(const IGim& item);
 
     ModalProgressInfo& m_progress;
     GimRootType m_kind;

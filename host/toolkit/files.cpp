@@ -1,29 +1,27 @@
 #include "host/toolkit/files.h"
 
 #include "host/toolkit/paths.h"
+#include "host/toolkit/trash.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace toolkit {
 namespace {
-
-Failure CannotWrite(const CString& path)
-{
-    return {u"无法写入“%1”，请检查磁盘空间和访问权限！"_s.arg(path)};
-}
 
 bool Exists(const CString& path)
 {
@@ -123,17 +121,6 @@ bool HasWriter(const QRegularExpressionMatch& name)
     return writer == getpid() ? Temporaries::Instance().IsHeld(name.captured(0)) : IsRunning(writer);
 }
 
-// Gives the place in the trash.
-Result<CString> MoveToTrash(const CString& path)
-{
-    // Without its folder Qt trashes into the working directory and reports success.
-    const CString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash"_s;
-    CString pathInTrash;
-    if (path.isEmpty() || !QDir().mkpath(trash) || !QFile::moveToTrash(QDir::cleanPath(path), &pathInTrash))
-        return Failure{u"无法将“%1”移入回收站！"_s.arg(path)};
-    return pathInTrash;
-}
-
 bool HaveSameContent(const CString& one, const CString& other)
 {
     QFile first(one);
@@ -150,20 +137,74 @@ bool HaveSameContent(const CString& one, const CString& other)
     }
 }
 
+// Data and entries, at any depth, so that a folder is whole on the disk before it takes its place.
+bool SyncTree(const CString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        for (const QFileInfo& inside : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (!inside.isSymLink() && !SyncTree(inside.filePath()))
+                return false;
+    return entry.isSymLink() || SyncToDisk(path);
+}
+
+// The path holds a whole file, the old one or the new, at every instant: the old one is already in the trash, as a
+// second name of it or a copy, when the new one takes its name in one step.
 Status PutInPlace(const CString& temporary, const CString& path, OldFile oldFile)
 {
     if (oldFile == OldFile::TrashUnlessSame && QFileInfo(path).isFile() && HaveSameContent(temporary, path))
         return {};
-    if (oldFile == OldFile::Discard || !Exists(path))
-        return Rename(temporary, path) ? Status() : CannotWrite(path);
+    if (!SyncTree(temporary))
+        return CannotWrite(path);
+    std::optional<CString> kept;
+    if (oldFile != OldFile::Discard && Exists(path)) {
+        const Result<CString> trashed = KeepInTrash(path);
+        if (!trashed)
+            return trashed.Error();
+        kept = *trashed;
+    }
+    if (!Rename(temporary, path)) {
+        if (kept)
+            RemoveFromTrash(*kept);
+        return CannotWrite(path);
+    }
+    SyncToDisk(QFileInfo(path).path());
+    return {};
+}
 
-    const Result<CString> trashed = MoveToTrash(path);
-    if (!trashed)
-        return trashed.Error();
-    if (Rename(temporary, path))
+bool Exchange(const CString& one, const CString& other)
+{
+    return renameat2(AT_FDCWD, QFile::encodeName(one), AT_FDCWD, QFile::encodeName(other), RENAME_EXCHANGE) == 0;
+}
+
+// The folder's path holds the old folder or the new one, whole, at every instant: the two change places in one step,
+// and then the old one goes to the trash. Where it cannot, they change back.
+Status ExchangeInPlace(const CString& temporary, const CString& folder)
+{
+    if (!SyncTree(temporary))
+        return CannotWrite(folder);
+    if (!Exists(folder)) {
+        if (!Rename(temporary, folder))
+            return CannotWrite(folder);
+        SyncToDisk(QFileInfo(folder).path());
         return {};
-    QFile::rename(*trashed, path);
-    return CannotWrite(path);
+    }
+    const Result<CString> place = ReserveInTrash(folder);
+    if (!place)
+        return place.Error();
+    if (!Exchange(temporary, folder)) {
+        RemoveFromTrash(*place);
+        return CannotWrite(folder);
+    }
+    SyncToDisk(QFileInfo(folder).path());
+    if (!Rename(temporary, *place)) {
+        Exchange(temporary, folder);
+        SyncToDisk(QFileInfo(folder).path());
+        RemoveFromTrash(*place);
+        return CannotTrash(folder);
+    }
+    SyncToDisk(QFileInfo(*place).path());
+    return {};
 }
 
 QFileInfoList ListEverything(const CString& folder)
@@ -268,7 +309,7 @@ Status ReplaceFileInPieces(const CString& path, const std::function<Status(const
         };
         if (const Status produced = produce(append); !produced)
             return produced;
-        return file.flush() && fdatasync(file.handle()) == 0 ? Status() : CannotWrite(path);
+        return file.flush() ? Status() : CannotWrite(path);
     };
     return ReplaceFileWith(path, write, oldFile);
 }
@@ -284,7 +325,7 @@ Status ReplaceFolderWith(const CString& path, const std::function<Status(const C
 
     if (const Status filled = fill(WithSeparator(temporary)); !filled)
         return Failure{filled.Reason().replace(temporary, folder)};
-    return PutInPlace(temporary, folder, OldFile::Trash);
+    return ExchangeInPlace(temporary, folder);
 }
 
 Status CopyFile(const CString& source, const CString& target, OldFile oldFile)
@@ -370,18 +411,6 @@ QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pat
     return paths;
 }
 
-namespace {
-
-// The trash keeps what it was given in "files" and describes it in "info".
-void RemoveFromTrash(const CString& pathInTrash)
-{
-    const QFileInfo file(pathInTrash);
-    QFile::remove(pathInTrash);
-    QFile::remove(QDir(file.path() + u"/../info"_s).filePath(file.fileName() + u".trashinfo"_s));
-}
-
-} // namespace
-
 Status CheckReplaceable(const CString& path)
 {
     if (Status room = MakeRoomFor(path); !room)
@@ -392,7 +421,7 @@ Status CheckReplaceable(const CString& path)
         return CannotWrite(path);
     if (!Exists(path))
         return {};
-    const Result<CString> trashed = MoveToTrash(probe);
+    const Result<CString> trashed = KeepInTrash(probe);
     if (!trashed)
         return Failure{trashed.Reason().replace(probe, path)};
     RemoveFromTrash(*trashed);

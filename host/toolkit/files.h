@@ -14,8 +14,9 @@ Result<QByteArray> ReadFile(const CString& path);
 /// the trash.
 enum class OldFile { Trash, Discard, TrashUnlessSame };
 
-/// Writes beside `path`, moves an old file to the trash and renames the new one; missing folders are made. On failure
-/// the old file is untouched. `write` is given the temporary path, which has the extension of `path`.
+/// Writes beside `path`, puts the old file into the trash and renames the new one over it, so that the path holds a
+/// whole file, old or new, at every instant; missing folders are made. On failure, also where the trash cannot take
+/// the old file, it is untouched. `write` is given the temporary path, which has the extension of `path`.
 Status ReplaceFileWith(const CString& path, const std::function<Status(const CString& temporaryPath)>& write,
                        OldFile oldFile = OldFile::Trash);
 Status ReplaceFile(const CString& path, QByteArrayView content, OldFile oldFile = OldFile::Trash);
@@ -27,7 +28,8 @@ using AppendPiece = std::function<Status(QByteArrayView piece)>;
 Status ReplaceFileInPieces(const CString& path, const std::function<Status(const AppendPiece& append)>& produce,
                            OldFile oldFile = OldFile::Trash);
 
-/// Like ReplaceFileWith, for a whole folder: `fill` is given a new empty folder beside `path`.
+/// Like ReplaceFileWith, for a whole folder: `fill` is given a new empty folder beside `path`, which changes places
+/// with the old one in one step before that goes to the trash.
 Status ReplaceFolderWith(const CString& path, const std::function<Status(const CString& temporaryFolder)>& fill);
 
 /// Copies a file through ReplaceFileWith. Copying a file onto itself changes nothing.

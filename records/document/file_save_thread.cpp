@@ -3,6 +3,7 @@
 #include "host/office/docx/word_op.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
+#include "host/toolkit/trash.h"
 #include "records/document/question_document.h"
 #include "records/document/record_node.h"
 
@@ -52,7 +53,10 @@ toolkit::Status CFileSaveThread::Save() const
         if (toolkit::Status written = WriteRecord(*document, *record); !written)
             return written;
 
-    if (const toolkit::Status saved = document->Save(QuestionDocumentPath(m_context.projectFolder)); !saved)
+    const CString path = QuestionDocumentPath(m_context.projectFolder);
+    const toolkit::Status saved = document->Save(path);
+    // Only an old document that cannot be set aside may be held open by another program.
+    if (!saved && saved.Reason() == toolkit::CannotTrash(path).reason)
         return toolkit::Failure{u"问题记录文件已打开，请先关闭再重试！\n"_s + saved.Reason()};
-    return {};
+    return saved;
 }

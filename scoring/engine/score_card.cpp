@@ -97,8 +97,11 @@ Status CScoreCard::Load()
     if (!QFileInfo::exists(GetScoreFile()))
         return {};
     KNode root;
-    if (Status loaded = root.LoadFromLargeXmdx(GetScoreFile()); !loaded)
+    if (Status loaded = root.LoadFromLargeXmdx(GetScoreFile()); !loaded) {
+        m_unreadable = true;
         return loaded;
+    }
+    m_unreadable = false;
     for (const KNode* node : root.GetNodeList()) {
         if (node->GetData(kIsTable).ToBool())
             m_table = BuildTable(*node);
@@ -113,6 +116,8 @@ Status CScoreCard::Load()
 
 Status CScoreCard::Save() const
 {
+    if (m_unreadable && QFileInfo::exists(GetScoreFile()))
+        return Failure{u"评分文件“%1”无法读取，评分未保存。请修复或移走该文件后重试！"_s.arg(GetScoreFile())};
     KNode root;
     root.InsertNode(m_info->Clone());
     if (m_table) {

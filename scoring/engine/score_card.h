@@ -14,7 +14,8 @@ public:
     /// Starts with what the package tells about its project, and without a table.
     CScoreCard(const IGim& item, GimRootType kind);
 
-    /// Takes information and table from the score file, if there is one.
+    /// Takes information and table from the score file, if there is one. A file that is there and cannot be read is
+    /// kept from Save, which fails, until it is mended or moved away.
     toolkit::Status Load();
     toolkit::Status Save() const;
 
@@ -45,6 +46,8 @@ private:
     GimRootType m_kind;
     std::unique_ptr<KNode> m_info = std::make_unique<KNode>();
     std::unique_ptr<KNode> m_table;
+    /// The score file that Load found and could not read, which no save may replace by a sheet scored afresh.
+    bool m_unreadable = false;
 };
 
 /// The names of the templates, in the library's order.

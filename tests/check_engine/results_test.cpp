@@ -7,7 +7,13 @@
 #include "check_engine/result_rows.h"
 #include "host/business/solution/solution_manager_service.h"
 #include "host/platform/command_mgr.h"
+#include "host/toolkit/paths.h"
 #include "plugin/solution_getters.h"
+
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +114,34 @@ TEST_F(CheckRun, CachesResultsAndChecksAgainWhenACacheIsDamaged)
     EXPECT_EQ(Store().FindResult(Item(1), Compliance)->GetNodeCount(), 0);
 }
 
+TEST_F(CheckRun, ACacheThatCannotBeReadIsSetAsideAndThePackageCheckedAfresh)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer ends the program at an allocation that fails";
+#endif
+    EXPECT_THAT(Run(), IsEmpty());
+    const CString cache = m_folder + GetCheckKey(Item(0)) + "CheckData.xmdx";
+    QFile huge(cache);
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite) && huge.resize(qint64(1) << 40));
+    huge.close();
+    Reopen();
+    {
+        // Reading the file then runs out of memory, however freely the system promises it.
+        rlimit usual{};
+        getrlimit(RLIMIT_AS, &usual);
+        const long pages = QByteArray(ReadTestFile("/proc/self/statm")).split(' ').value(0).toLong();
+        const rlimit room{rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 30), usual.rlim_max};
+        setrlimit(RLIMIT_AS, &room);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_AS, &usual); });
+        EXPECT_THAT(Run(), IsEmpty());
+    }
+    EXPECT_TRUE(Store().IsChecked());
+    EXPECT_EQ(Store().GetResultRoot(Item(0))->GetNodeCount(), 9);
+    EXPECT_EQ(Store().FindResult(Item(0), Compliance)->GetNodeCount(), 1);
+    EXPECT_THAT(TrashedNames(), testing::Contains(toolkit::GetFileLogicName(cache)));
+    EXPECT_LT(QFileInfo(cache).size(), 1 << 20) << "a new cache file";
+}
+
 TEST_F(CheckRun, ARerunAfterACancelCompletesTheResults)
 {
     ModalProgressInfo progress;
@@ -183,24 +217,33 @@ TEST_F(CheckRun, ThreadsThatCannotStartChangeNothingAndAFailureEndsOnlyItsCheck)
     EXPECT_FALSE(Store().IsChecked());
 }
 
-TEST_F(CheckRun, AFailureBesideTheChecksEndsOnlyItsPackage)
+TEST_F(CheckRun, AFailureInAnotherPluginsCheckIsToldBesideThePackagesOwnFindings)
 {
-    // As running out of memory on a huge cache file would, or in the command of another plug-in.
-    CCommandMgr::GetCmdManager().RegistExecuteFunc("CMD_CHECKCROSS_GIMALL", [](const CString& name) {
+    // As running out of memory in the command of another plug-in would.
+    CCommandMgr::GetCmdManager().RegistExecuteFunc("CMD_CHECKELECGAP_GIMALL", [](const CString& name) {
         if (name == "a")
             throw std::bad_alloc();
     });
+    QStringList crossed;
+    CCommandMgr::GetCmdManager().RegistExecuteFunc("CMD_CHECKCROSS_GIMALL",
+                                                   [&](const CString& name) { crossed += name; });
     ModalProgressInfo progress;
     CDataCheckThread thread(progress, GimRootType::Substation);
     thread.SetCrossAll(true);
+    thread.SetElecGapAll(true);
     thread.start();
     thread.join();
+    CCommandMgr::GetCmdManager().UnRegistExecuteFunc("CMD_CHECKELECGAP_GIMALL");
     CCommandMgr::GetCmdManager().UnRegistExecuteFunc("CMD_CHECKCROSS_GIMALL");
     EXPECT_TRUE(thread.IsSucceeded());
-    EXPECT_THAT(thread.GetProblems(), ElementsAre("“a.gim”的检测因内部错误中断，没有得到结果。"));
-    EXPECT_FALSE(Store().HasResults(Item(0)));
-    EXPECT_EQ(Store().GetResultRoot(Item(1))->GetNodeCount(), 9);
-    EXPECT_FALSE(Store().IsChecked());
+    EXPECT_THAT(thread.GetProblems(), ElementsAre("“a.gim”的电气间隙检查因内部错误中断，本插件的检测结果不受影响。"));
+    EXPECT_THAT(crossed, ElementsAre("a", "b"));
+    for (const IGim* item : GetCurSolutionGimList()) {
+        EXPECT_EQ(Store().GetResultRoot(item)->GetNodeCount(), 9);
+        EXPECT_EQ(Store().FindResult(item, Compliance)->GetNodeCount(), 1);
+    }
+    EXPECT_EQ(CacheFiles().size(), 2);
+    EXPECT_FALSE(Store().IsChecked()) << "the other plug-in's check is asked for again";
 }
 
 TEST_F(CheckRun, ExtractsTheItemsOwnModelFilesAndMarksOnlySuccess)

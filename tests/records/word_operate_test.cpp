@@ -1,3 +1,4 @@
+#include "host/toolkit/paths.h"
 #include "records/document/file_save_thread.h"
 #include "records/document/question_document.h"
 #include "records/document/record_node.h"
@@ -55,6 +56,50 @@ TEST(WordOperate, ReadsRecordsFromBothFormats)
     const CString first = "标题1(0.00, 一般问题)|甲\n乙|1";
     const CString second = "标题2(0.00, 一般问题)||0";
     EXPECT_THAT(read, ElementsAre(first, second, first, second));
+}
+
+// Only an old document that cannot go to the trash can be one that another program holds open; any other failure
+// says what could not be written. Either way what was at the document's path stays as it was.
+TEST(WordOperate, ASaveThatFailsSaysWhatFailed)
+{
+    AppDriver app;
+    const CString trash = QDir::homePath() + "/data/Trash";
+    enum class Blocked { Folder, Document, Trash };
+    const struct
+    {
+        Blocked blocked;
+        const char* reason;
+    } cases[] = {
+        {Blocked::Folder, "无法写入"},
+        {Blocked::Document, "无法写入"},
+        {Blocked::Trash, "问题记录文件已打开，请先关闭再重试！\n无法将"},
+    };
+    for (const auto& [blocked, reason] : cases) {
+        const CString folder = NewTestFolder();
+        const CString document = QuestionDocumentPath(folder);
+        if (blocked == Blocked::Folder) {
+            WriteTestFile(toolkit::GetFileDirectory(document).chopped(1), "a file where the folder would be");
+        } else if (blocked == Blocked::Document) {
+            QDir().mkpath(document + "/内");
+        } else {
+            WriteTestFile(document, "earlier");
+            QDir(trash).removeRecursively();
+            WriteTestFile(trash, "not a folder");
+        }
+        KNode root;
+        AppendNewRecord(root)->SetData(record_key::kTitle, "甲");
+        CFileSaveThread saver({root, folder});
+        saver.run();
+        const CString failure = saver.GetStatus().Reason();
+        EXPECT_TRUE(failure.startsWith(reason)) << failure.toStdString();
+        if (blocked == Blocked::Document) {
+            EXPECT_TRUE(QFileInfo(document + "/内").isDir());
+        }
+        if (blocked == Blocked::Trash) {
+            EXPECT_EQ(ReadTestFile(document), "earlier");
+            QFile::remove(trash);
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "check_engine/data_check_manage.h"
 #include "check_engine/data_check_operate.h"
 #include "host/toolkit/paths.h"
+#include "plugin/solution_getters.h"
 #include "scoring/engine/finding_index.h"
 #include "scoring/engine/score_card.h"
 #include "scoring/engine/score_rules.h"
@@ -231,6 +232,25 @@ TEST(ScoreCard, OpensAtTheStageThatTheProjectOrItsStationNames)
         EXPECT_EQ(CScoreCard(OpenAndLoad(AtStage(sample, stage)), kind).GetDesignStage(), expected)
             << int(kind) << ' ' << (stage ? stage : "none");
     }
+}
+
+// A sheet scored afresh in place of one that could not be read would lose the reviewer's scores for good.
+TEST(ScoreCard, AScoreFileThatCannotBeReadIsNotSavedOver)
+{
+    const IGim& item = OpenAndLoad(MakeSampleLine());
+    CScoreCard card(item, GimRootType::Line);
+    const CString file = GetGimItemDir(&item) + GetGimItemBaseName(&item) + "三维设计评分.xmdx";
+    WriteTestFile(file, "damaged");
+    EXPECT_FALSE(card.Load());
+    const toolkit::Status saved = card.Save();
+    EXPECT_THAT(saved.Reason().toStdString(), testing::HasSubstr("无法读取"));
+    EXPECT_EQ(ReadTestFile(file), "damaged");
+
+    ASSERT_TRUE(QFile::rename(file, file + ".moved"));
+    ASSERT_TRUE(Succeeds(card.Save()));
+    CScoreCard reopened(item, GimRootType::Line);
+    EXPECT_TRUE(Succeeds(reopened.Load()));
+    EXPECT_TRUE(Succeeds(reopened.Save())) << "a file that was read may be replaced";
 }
 
 TEST(ShippedTemplates, AddUpTo100AndTakeNothingFromACleanSample)

@@ -5,7 +5,11 @@
 #include "tests/support/testing.h"
 
 #include <QScopeGuard>
+#include <QUrl>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +54,42 @@ TEST(Files, TheSameContentCanLeaveTheOldFileInPlace)
     EXPECT_THAT(TrashedNames(), Contains("同名.pdf"));
     EXPECT_EQ(ReadTestFile(file), "samE");
     EXPECT_THAT(FilesBelow(folder), ElementsAre(file));
+}
+
+// Each entry of the trash has a whole description that names where it was, so that it can be put back. Where none can
+// be written, as on a full disk, nothing goes there and the old file stays.
+TEST(Files, WhatGoesToTheTrashIsDescribedWholeOrNotTrashed)
+{
+    const CString folder = NewTestFolder();
+    const CString trash = QDir::homePath() + "/data/Trash/";
+    const CString file = WriteTestFile(folder + "评分.xmdx", "old");
+    WriteTestFile(folder + "库/a.txt", "old");
+    ASSERT_TRUE(Succeeds(ReplaceFile(file, "new")));
+    ASSERT_TRUE(Succeeds(
+        ReplaceFolderWith(folder + "库", [](const CString& fresh) { return ReplaceFile(fresh + "a.txt", "new"); })));
+    EXPECT_EQ(ReadTestFile(trash + "files/评分.xmdx"), "old");
+    EXPECT_EQ(ReadTestFile(trash + "files/库/a.txt"), "old");
+    EXPECT_EQ(ReadTestFile(folder + "库/a.txt"), "new");
+    for (const CString name : {"评分.xmdx", "库"}) {
+        const QByteArray description = ReadTestFile(trash + "info/" + name + ".trashinfo");
+        EXPECT_TRUE(description.startsWith("[Trash Info]\nPath=" + QUrl::toPercentEncoding(folder + name, "/") +
+                                           "\nDeletionDate="))
+            << description.toStdString();
+    }
+
+    const QStringList trashed = QDir(trash + "info").entryList(QDir::Files | QDir::Hidden) + TrashedNames();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit smallerThanADescription{32, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &smallerThanADescription);
+    const Status replaced = ReplaceFile(file, "newer");
+    const Status deleted = DeleteToRecycle(file);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(replaced.Reason().toStdString(), testing::HasSubstr("无法写入"));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(ReadTestFile(file), "new");
+    EXPECT_EQ(QDir(trash + "info").entryList(QDir::Files | QDir::Hidden) + TrashedNames(), trashed);
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldOne)
