@@ -62,9 +62,14 @@ TEST(Archive, SaysWhetherItIsLockedOrPackedWithAnUnknownMethod)
         ASSERT_EQ(QProcess::execute("7z", QStringList{"a", "-bso0", "-bsp0"} + switches +
                                               QStringList{archive, folder + "图"}),
                   0);
-        const auto read = ReadArchiveFile(archive);
-        EXPECT_EQ(read.Reason(), reason) << archive;
-        EXPECT_EQ(ArchiveFaultOf(read), reason == locked ? ArchiveFault::Encrypted : ArchiveFault::UnsupportedMethod);
+        // The decoder tells it on its own thread, or on the caller's where no second one can be had.
+        for (const int threads : {std::numeric_limits<int>::max(), 0}) {
+            const auto limit = ThreadsRunOutAfter(threads);
+            const auto read = ReadArchiveFile(archive);
+            EXPECT_EQ(read.Reason(), reason) << archive << threads;
+            EXPECT_EQ(ArchiveFaultOf(read),
+                      reason == locked ? ArchiveFault::Encrypted : ArchiveFault::UnsupportedMethod);
+        }
     }
     EXPECT_EQ(ArchiveFaultOf(ReadArchive(QByteArray("7z\xBC\xAF\x27\x1C"))), ArchiveFault::Damaged);
     EXPECT_EQ(ArchiveFaultOf(ReadArchive(*WriteArchive(ArchiveFormat::Zip, {{"a", "1"}}))), std::nullopt);
