@@ -44,16 +44,22 @@ std::optional<CString> ExtractEntry(const CGimPackage& package, const CString& l
     return path && bytes && toolkit::ReplaceFile(*path, *bytes) ? path : std::nullopt;
 }
 
-// Whatever its extension, an entry is shown as text and never handed to another program.
+// Whatever its extension, an entry is shown as text and never handed to another program. A package that cannot be read
+// says why, rather than that the file is missing: one that is locked or cut short may well hold it.
 void OpenEntries(const IGim& item, const QStringList& locations)
 {
     std::vector<std::optional<CString>> files;
+    toolkit::Status opened;
     CProgressAgent::Run(kExtractingText, [&] {
         const auto package = CGimPackage::Open(item.GetPath());
+        if (!package)
+            opened = package.Error();
         for (const CString& location : locations)
             files.push_back(package ? ExtractEntry(**package, location) : std::nullopt);
     });
-    if (std::ranges::count_if(files, [](const auto& file) { return !file || !CTextViewer::Open(*file); }) > 0)
+    if (!opened)
+        ShowMessage(opened.Reason());
+    else if (std::ranges::count_if(files, [](const auto& file) { return !file || !CTextViewer::Open(*file); }) > 0)
         TellFileIsMissing();
 }
 
@@ -65,7 +71,7 @@ bool ExtractGeometry(const IGim& item)
     CDecompresesModFileThread thread(item, progress);
     CProgressAgent::RunThread(thread, progress);
     if (!thread.GetStatus())
-        TellFileIsMissing();
+        ShowMessage(thread.GetStatus().Reason());
     return bool(thread.GetStatus());
 }
 

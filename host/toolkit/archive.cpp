@@ -28,6 +28,8 @@ using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 using Header = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
 
 const Failure kDamaged{u"压缩包已损坏、已加密或格式不受支持！"_s};
+const Failure kEncrypted{u"压缩包已加密，无法解压！"_s};
+const Failure kUnsupportedMethod{u"压缩包使用了不支持的压缩方法，无法解压！"_s};
 const Failure kTooLarge{u"压缩包解压后过大，无法处理！"_s};
 const Failure kCancelled{u"解压已取消。"_s};
 const Failure kCannotPack{u"生成压缩包失败！"_s};
@@ -92,7 +94,7 @@ struct Batch
         bool isHardLink = false;
         qint64 claimedSize = 0;
     };
-    enum class End { NotYet, Finished, Damaged };
+    enum class End { NotYet, Finished, Damaged, Encrypted, UnsupportedMethod };
 
     qsizetype Room() const { return qsizetype(bytes.size()) - used; }
     void Clear()
@@ -213,6 +215,26 @@ private:
     std::optional<Status> m_outcome;
 };
 
+// The library says whether it met encryption, in an entry or in the index; an unsupported method or filter it names
+// only in its error text. Whatever else fails is taken for damage.
+Batch::End FaultOf(archive* reader)
+{
+    if (archive_read_has_encrypted_entries(reader) > 0)
+        return Batch::End::Encrypted;
+    const char* error = archive_error_string(reader);
+    const QByteArrayView text(error ? error : "");
+    const bool isUnsupported =
+        text.contains("codec ID") || text.contains("nsupported") || text.contains("not supported");
+    return isUnsupported ? Batch::End::UnsupportedMethod : Batch::End::Damaged;
+}
+
+Status FailureOf(Batch::End end)
+{
+    if (end == Batch::End::Encrypted)
+        return kEncrypted;
+    return end == Batch::End::UnsupportedMethod ? kUnsupportedMethod : kDamaged;
+}
+
 // Runs until the archive ends, fails, or the reader stops the channel: on its own thread with a BatchChannel, or on the
 // reader's with a BatchHandOver.
 template <class Channel>
@@ -243,7 +265,7 @@ void Decode(archive* reader, Channel& channel)
         if (state == ARCHIVE_EOF)
             return end(Batch::End::Finished);
         if (state < ARCHIVE_WARN)
-            return end(Batch::End::Damaged);
+            return end(FaultOf(reader));
 
         const char* rawName = archive_entry_pathname(header);
         const QByteArrayView name(rawName ? rawName : "");
@@ -270,7 +292,7 @@ void Decode(archive* reader, Channel& channel)
             if (read == ARCHIVE_EOF)
                 break;
             if (read != ARCHIVE_OK)
-                return end(Batch::End::Damaged);
+                return end(FaultOf(reader));
             for (auto* data = static_cast<const char*>(block); size > 0;) {
                 if (batch->Room() == 0 && !makeRoom(1))
                     return;
@@ -500,6 +522,7 @@ Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>
     archive_read_support_format_rar5(reader.get());
     if (bytes.size() == 22 && bytes.startsWith("PK\x05\x06")) // an empty zip, which that reader does not take
         return {};
+    // Before a format has taken the archive, the library can say nothing of encryption.
     if (!DetectArchiveFormat(bytes) || archive_read_open_memory(reader.get(), bytes.data(), size_t(bytes.size())))
         return kDamaged;
 
@@ -510,13 +533,12 @@ Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>
             return kCancelled;
         if (Status added = entries.Add(batch); !added)
             return added;
-        if (batch.end == Batch::End::Damaged)
-            return kDamaged;
-        if (batch.end == Batch::End::Finished) {
-            entries.Finish();
-            return Status();
-        }
-        return std::nullopt;
+        if (batch.end == Batch::End::NotYet)
+            return std::nullopt;
+        if (batch.end != Batch::End::Finished)
+            return FailureOf(batch.end);
+        entries.Finish();
+        return Status();
     };
 
     BatchChannel channel;
@@ -549,9 +571,14 @@ Result<std::vector<ArchiveEntry>> ReadArchiveFile(const CString& path, const Arc
     return ReadArchive(*bytes, limits);
 }
 
-bool IsDamagedArchive(const Status& read)
+std::optional<ArchiveFault> ArchiveFaultOf(const Status& read)
 {
-    return !read && read.Reason() == kDamaged.reason;
+    const CString reason = read.Reason();
+    if (reason == kEncrypted.reason)
+        return ArchiveFault::Encrypted;
+    if (reason == kUnsupportedMethod.reason)
+        return ArchiveFault::UnsupportedMethod;
+    return reason == kDamaged.reason ? std::optional(ArchiveFault::Damaged) : std::nullopt;
 }
 
 Status UnpackEntries(const std::vector<ArchiveEntry>& entries, const CString& folder)

@@ -35,9 +35,15 @@ Result<std::vector<ArchiveEntry>> ReadArchive(QByteArrayView bytes, const Archiv
 Status ReadArchive(QByteArrayView bytes, const std::function<void(ArchiveEntry)>& take,
                    const ArchiveLimits& limits = {});
 Result<std::vector<ArchiveEntry>> ReadArchiveFile(const CString& path, const ArchiveLimits& limits = {});
-/// Whether ReadArchive failed on the archive's bytes: damaged, cut short, encrypted or of no known format, rather than
-/// beyond a limit, cancelled or on an unsafe entry. A caller that knows what the archive is can say it better.
-bool IsDamagedArchive(const Status& read);
+/// How ReadArchive failed on the archive's bytes.
+enum class ArchiveFault {
+    Damaged,           ///< also cut short, or of no known format
+    Encrypted,         ///< an entry or the index
+    UnsupportedMethod, ///< a compression method or filter that the reader lacks
+};
+/// Nothing for a success, or a failure beyond a limit, on a cancel or on an unsafe entry. A caller that knows what the
+/// archive is can say it better than ReadArchive's own reason.
+std::optional<ArchiveFault> ArchiveFaultOf(const Status& read);
 
 /// Writes entries below a folder; files that they replace go to the trash. On failure nothing has changed.
 Status UnpackEntries(const std::vector<ArchiveEntry>& entries, const CString& folder);

@@ -34,5 +34,9 @@ CString CheckGimPackage(const CXmlElement& entry, const CString& path)
         return {};
     const auto type = CBusinessCommonTools::IsTypeProjectGim(path, PackageKindOf(entry));
     const bool is7z = qmr::gim::IsSevenZipFile(path);
-    return type.matches && is7z ? CString() : RefusalFormat(type, is7z).arg(toolkit::GetFileLogicName(path));
+    const CString name = toolkit::GetFileLogicName(path);
+    // A download cut off in the start header reads as one cut off later, which is taken and then fails to open.
+    if (type.matches && !is7z && qmr::gim::IsArchiveStartDamaged(qmr::gim::ReadPackageBeginning(path)))
+        return u"导入的\"%1\"无法导入：%2\n"_s.arg(name, qmr::gim::kDamagedArchiveText);
+    return type.matches && is7z ? CString() : RefusalFormat(type, is7z).arg(name);
 }

@@ -76,6 +76,22 @@ TEST_F(SubstationCheck, ADamagedArchiveBehindASoundHeaderLeavesOnlyTheHeaderRows
     }
 }
 
+TEST_F(SubstationCheck, ALockedPackageOrAnUnknownMethodSaysSoAndLeavesOnlyTheHeaderRows)
+{
+    const std::pair<QStringList, const char*> packages[] = {
+        {{"-psecret"}, "GIM包中的7z压缩数据已加密"},
+        {{"-psecret", "-mhe=on"}, "GIM包中的7z压缩数据已加密"},
+        {{"-m0=Deflate64"}, "GIM包中的7z压缩数据使用了不支持的压缩方法"},
+    };
+    for (const auto& [switches, reason] : packages) {
+        Check(m_package.ToBytesBy7z(switches));
+        const std::string what = switches.join(' ').toStdString();
+        EXPECT_THAT(Tags(), ElementsAre(100)) << what;
+        EXPECT_EQ(std::ranges::count(Rows(Header, {"检测结果", "备注"}), "1|"), 10) << what;
+        EXPECT_THAT(m_outcome.problems.join(u'\n').toStdString(), HasSubstr(reason)) << what;
+    }
+}
+
 TEST_F(SubstationCheck, ASignatureInAHeaderFieldIsNotTheArchive)
 {
     SetComplianceRules(R"(<PROJECT><R Name="TYPE"/><R Name="ABSENT"/></PROJECT>)");

@@ -248,4 +248,25 @@ TEST_F(StationDialog, OpensOnlyWhatThePackageHolds)
     EXPECT_THAT(app.OpenedDocuments(), ElementsAre(folder + "MOD", folder + "MOD"));
 }
 
+// Only a file that a readable package lacks is missing; a package that cannot be read says why, both where an entry is
+// opened and where the geometry files are extracted.
+TEST_F(StationDialog, AFailedExtractionSaysWhy)
+{
+    const CPackageBuilder package = MakeSampleSubstation();
+    folder = app.OpenProject(package);
+    SetModules(Item(), {Compliance});
+    for (const CString location : {"CBM\\project.cbm", "Mod"})
+        AddRow(Module(Compliance), {{kLocation, location}});
+    OpenDialog("模型合规性");
+    WriteTestFile(Item().GetPath(), package.ToBytesBy7z({"-psecret"}));
+
+    app.ExpectMessage("GIM包中的7z压缩数据已加密，无法读取");
+    ChooseFromMenu("compliance", 0, "文件位置");
+    app.ExpectQuestion("gim文件解压", Answer::Yes);
+    app.ExpectMessage("GIM包中的7z压缩数据已加密，无法读取");
+    ChooseFromMenu("compliance", 1, "文件位置");
+    EXPECT_FALSE(CDataCheckManage::IsGimDecompressed(&Item()));
+    EXPECT_THAT(ViewerTitles() + app.OpenedDocuments(), IsEmpty());
+}
+
 } // namespace

@@ -238,6 +238,25 @@ TEST_F(Import, ARefusedPackageNeverReplacesAGoodOne)
     EXPECT_EQ(ReadTestFile(target + "包/a.gim"), line);
 }
 
+// A download cut off in its archive's start header reads as one cut off later, which is taken and then fails to open.
+TEST_F(Import, APackageCutOrDamagedInItsStartHeaderIsCalledDamaged)
+{
+    QByteArray damagedStart = line;
+    damagedStart[776 + 12] = char(~damagedStart[776 + 12]);
+    const std::pair<QByteArray, CString> packages[] = {
+        {line.left(776 + 2), "导入的\"a.gim\"无法导入：GIM包中的7z压缩数据已损坏或不完整。"},
+        {line.left(776 + 31), "导入的\"a.gim\"无法导入：GIM包中的7z压缩数据已损坏或不完整。"},
+        {damagedStart, "导入的\"a.gim\"无法导入：GIM包中的7z压缩数据已损坏或不完整。"},
+        {line.left(776), "导入的\"a.gim\"文件压缩格式不为7Z, 无法导入!"},
+        {station.left(776 + 20), "导入的\"a.gim\"数据与工程类型不一致，且文件压缩格式不为7Z, 无法导入!"},
+    };
+    for (const auto& [file, refusal] : packages) {
+        user.ExpectMessage(refusal);
+        Run(WriteTestFile(source + "a.gim", file));
+        EXPECT_THAT(FilesIn(target), IsEmpty()) << refusal;
+    }
+}
+
 TEST_F(Import, AnArchiveIsUnpackedWithTheSameCare)
 {
     using toolkit::ArchiveFormat;

@@ -106,6 +106,11 @@ bool HasArchiveSignature(QByteArrayView file)
     return std::ranges::any_of(kArchiveOffsets, standsAt);
 }
 
+bool IsArchiveStartDamaged(QByteArrayView file)
+{
+    return !FindArchiveOffset(file) && HasArchiveSignature(file);
+}
+
 QByteArray ReadPackageBeginning(const CString& path)
 {
     QFile file(path);

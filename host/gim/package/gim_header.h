@@ -34,6 +34,10 @@ inline constexpr QByteArrayView kArchiveSignature = "7z\xBC\xAF\x27\x1C";
 std::optional<qsizetype> FindArchiveOffset(QByteArrayView file);
 /// Whether the archive's signature stands where the format puts it, whether or not a sound archive follows.
 bool HasArchiveSignature(QByteArrayView file);
+/// Whether the signature stands there but no start header whose checksum holds, as in a download cut off early.
+bool IsArchiveStartDamaged(QByteArrayView file);
+/// What a package whose archive is damaged or cut short says, wherever that is found.
+inline constexpr QStringView kDamagedArchiveText = u"GIM包中的7z压缩数据已损坏或不完整。";
 /// Enough of a package's beginning for the header and FindArchiveOffset.
 QByteArray ReadPackageBeginning(const CString& path);
 

@@ -3,8 +3,28 @@
 namespace qmr::gim {
 namespace {
 
-// Whether the cut falls in the start header or further on, a download cut off reads alike.
-const toolkit::Failure kDamagedArchive{u"GIM包中的7z压缩数据已损坏或不完整。"_s};
+// Whether the cut falls in the start header or further on, a download cut off reads alike. A package that is whole but
+// locked, or packed with a method that the reader lacks, would be fetched again in vain: it says so instead.
+const toolkit::Failure kDamagedArchive{kDamagedArchiveText.toString()};
+const toolkit::Failure kEncryptedArchive{u"GIM包中的7z压缩数据已加密，无法读取，请使用未设密码的GIM包。"_s};
+const toolkit::Failure kUnsupportedMethod{
+    u"GIM包中的7z压缩数据使用了不支持的压缩方法，无法读取，请使用常规压缩方法重新生成GIM包。"_s};
+
+toolkit::Failure Explained(const toolkit::Status& read)
+{
+    const std::optional<toolkit::ArchiveFault> fault = toolkit::ArchiveFaultOf(read);
+    if (!fault)
+        return read.Error();
+    switch (*fault) {
+    case toolkit::ArchiveFault::Encrypted:
+        return kEncryptedArchive;
+    case toolkit::ArchiveFault::UnsupportedMethod:
+        return kUnsupportedMethod;
+    case toolkit::ArchiveFault::Damaged:
+        break;
+    }
+    return kDamagedArchive;
+}
 
 /// The folder that holds the entry directly, or -1.
 qsizetype FolderIndexOf(QStringView path, const std::array<CString, 4>& folders)
@@ -69,7 +89,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::Open(const CString& path, const t
 toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, const toolkit::ArchiveLimits& limits)
 {
     const auto offset = FindArchiveOffset(file);
-    if (!offset && HasArchiveSignature(file))
+    if (IsArchiveStartDamaged(file))
         return kDamagedArchive;
     if (!offset)
         return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
@@ -78,7 +98,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, co
     auto package = std::make_shared<CGimPackage>(file.first(*offset).toByteArray(), ArchiveEntries());
     const auto fileEntry = [&](toolkit::ArchiveEntry entry) { package->Add(std::move(entry)); };
     if (const toolkit::Status read = toolkit::ReadArchive(file.sliced(*offset), fileEntry, limits); !read)
-        return toolkit::IsDamagedArchive(read) ? kDamagedArchive : read.Error();
+        return Explained(read);
     package->LearnFolderSpellings();
     return Ptr(std::move(package));
 }

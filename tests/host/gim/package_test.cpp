@@ -82,6 +82,43 @@ TEST(GimPackage, ReaderFindsTheArchiveAtAnyOffsetAndIsEmptyAfterAFailure)
     EXPECT_TRUE(CGimFileReader::GetDepData().empty());
 }
 
+// A package that is whole but locked, or packed with a method that the reader lacks, would be fetched again in vain if
+// it were called damaged.
+TEST(GimPackage, ALockedPackageOrAnUnknownMethodIsToldApartFromDamage)
+{
+    const CPackageBuilder builder = StationWithFamily("a=1");
+    const QByteArray plain = builder.ToBytesBy7z({});
+    QByteArray badChecksum = plain;
+    badChecksum[badChecksum.size() - 10] = char(~badChecksum[badChecksum.size() - 10]);
+    const std::string locked = "GIM包中的7z压缩数据已加密，无法读取";
+    const std::string unknownMethod = "GIM包中的7z压缩数据使用了不支持的压缩方法";
+    const std::string damaged = "GIM包中的7z压缩数据已损坏或不完整";
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        std::string reason;
+    } packages[] = {
+        {"a password", builder.ToBytesBy7z({"-psecret"}), locked},
+        {"a password for the index too", builder.ToBytesBy7z({"-psecret", "-mhe=on"}), locked},
+        {"Deflate64", builder.ToBytesBy7z({"-m0=Deflate64"}), unknownMethod},
+        {"the ARM64 filter", builder.ToBytesBy7z({"-m0=ARM64", "-m1=LZMA2"}), unknownMethod},
+        {"the RISCV filter", builder.ToBytesBy7z({"-m0=RISCV", "-m1=LZMA2"}), unknownMethod},
+        {"cut short", plain.left(GimHeader::kSize + 40), damaged},
+        {"a bad checksum", badChecksum, damaged},
+    };
+    const CString path = NewTestFolder() + "a.gim";
+    const auto opened = CGimPackage::Open(WriteTestFile(path, plain));
+    ASSERT_TRUE(Succeeds(opened));
+    EXPECT_THAT((*opened)->FindFileData("CBM\\s.fam"), testing::Pointee(QByteArray("a=1"))) << "made alike, it reads";
+    for (const auto& [what, file, reason] : packages) {
+        WriteTestFile(path, file);
+        EXPECT_THAT(CGimPackage::Open(path).Reason().toStdString(), testing::StartsWith(reason)) << what;
+        EXPECT_THAT(FindService<IGIMParserService>()->Parse(path).Reason().toStdString(), testing::StartsWith(reason))
+            << what;
+    }
+}
+
 TEST(GimPackage, KindNeedsOnlyTheHeaderAndIdentityFollowsTheContent)
 {
     const QByteArray bytes = StationWithFamily("a=1").ToBytes();

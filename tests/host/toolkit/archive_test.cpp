@@ -42,6 +42,39 @@ TEST(Archive, ReadsGbkNamesAndEmptyArchives)
     EXPECT_TRUE(Succeeds(ReadArchive(*WriteArchive(ArchiveFormat::Zip, {}))));
 }
 
+TEST(Archive, SaysWhetherItIsLockedOrPackedWithAnUnknownMethod)
+{
+    const CString folder = NewTestFolder();
+    WriteTestFile(folder + "图/a.txt", QByteArray("text ").repeated(100));
+    const CString locked = u"压缩包已加密，无法解压！"_s;
+    const CString unknownMethod = u"压缩包使用了不支持的压缩方法，无法解压！"_s;
+    const std::pair<QStringList, CString> archives[] = {
+        {{"-psecret"}, locked},
+        {{"-psecret", "-mhe=on"}, locked},
+        {{"-tzip", "-psecret"}, locked},
+        {{"-m0=Deflate64"}, unknownMethod},
+        {{"-tzip", "-mm=Deflate64"}, unknownMethod},
+        {{"-m0=ARM64", "-m1=LZMA2"}, unknownMethod},
+    };
+    for (const auto& [switches, reason] : archives) {
+        // A name of its own each time: 7z would add to an archive that is there, and ask for its password.
+        const CString archive = folder + switches.join(' ') + ".archive";
+        ASSERT_EQ(QProcess::execute("7z", QStringList{"a", "-bso0", "-bsp0"} + switches +
+                                              QStringList{archive, folder + "图"}),
+                  0);
+        // The decoder tells it on its own thread, or on the caller's where no second one can be had.
+        for (const int threads : {std::numeric_limits<int>::max(), 0}) {
+            const auto limit = ThreadsRunOutAfter(threads);
+            const auto read = ReadArchiveFile(archive);
+            EXPECT_EQ(read.Reason(), reason) << archive << threads;
+            EXPECT_EQ(ArchiveFaultOf(read),
+                      reason == locked ? ArchiveFault::Encrypted : ArchiveFault::UnsupportedMethod);
+        }
+    }
+    EXPECT_EQ(ArchiveFaultOf(ReadArchive(QByteArray("7z\xBC\xAF\x27\x1C"))), ArchiveFault::Damaged);
+    EXPECT_EQ(ArchiveFaultOf(ReadArchive(*WriteArchive(ArchiveFormat::Zip, {{"a", "1"}}))), std::nullopt);
+}
+
 TEST(Archive, UnsafeOrOversizedArchivesWriteNothing)
 {
     const CString source = NewTestFolder();

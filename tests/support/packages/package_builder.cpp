@@ -2,6 +2,8 @@
 
 #include "host/toolkit/paths.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 
 namespace test_support {
@@ -84,6 +86,24 @@ QByteArray CPackageBuilder::ToBytes(int level) const
 toolkit::Status CPackageBuilder::Write(const CString& path, int level) const
 {
     return toolkit::ReplaceFile(path, ToBytes(level), toolkit::OldFile::Discard);
+}
+
+QByteArray CPackageBuilder::ToBytesBy7z(const QStringList& switches) const
+{
+    const QTemporaryDir folder;
+    const CString content = folder.filePath(u"content"_s);
+    const CString archive = folder.filePath(u"a.7z"_s);
+    if (const toolkit::Status unpacked = toolkit::UnpackEntries(ArchiveEntries(), content); !unpacked)
+        qFatal("%s", qUtf8Printable(unpacked.Reason()));
+    QProcess packer;
+    packer.setWorkingDirectory(content);
+    packer.start(u"7z"_s, QStringList{u"a"_s, u"-bso0"_s, u"-bsp0"_s} + switches + QStringList{archive, u"."_s});
+    if (!packer.waitForFinished(-1) || packer.exitStatus() != QProcess::NormalExit || packer.exitCode() != 0)
+        qFatal("7z: %s", packer.readAllStandardError().constData());
+    const auto bytes = toolkit::ReadFile(archive);
+    if (!bytes)
+        qFatal("%s", qUtf8Printable(bytes.Reason()));
+    return m_header.ToBytes() + *bytes;
 }
 
 CString CPackageBuilder::PathOf(const CString& name) const

@@ -48,6 +48,10 @@ public:
     /// The bytes of the .gim file; `level` runs from 0 (fastest) to 9.
     QByteArray ToBytes(int level = 1) const;
     toolkit::Status Write(const CString& path, int level = 1) const;
+    /// The bytes of the .gim file, its archive packed by the 7z command with these switches, as other writers may pack
+    /// it: with a password ("-psecret"), with its index encrypted too ("-mhe=on"), with another method
+    /// ("-m0=Deflate64").
+    QByteArray ToBytesBy7z(const QStringList& switches) const;
 
 private:
     CString PathOf(const CString& name) const;
