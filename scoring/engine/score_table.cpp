@@ -54,11 +54,12 @@ void CAutoScorer::AutoScoreItem(KNode& item) const
 
 void CAutoScorer::RescoreItem(KNode& item) const
 {
+    // What a hand-scored item shows was typed, score and reason alike, even a reason without a score.
+    const bool wasTyped = !IsAutoScored(item);
     const CString score = item.GetText(item_key::kScore);
     const CString reason = item.GetText(item_key::kReason);
-    const bool isTyped = !IsAutoScored(item) && !score.isEmpty();
     AutoScoreItem(item);
-    if (isTyped && !IsAutoScored(item)) {
+    if (wasTyped && !IsAutoScored(item)) {
         item.SetData(item_key::kScore, score);
         item.SetData(item_key::kReason, reason);
     }
