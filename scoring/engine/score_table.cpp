@@ -91,8 +91,15 @@ toolkit::Status SetScoreByHand(KNode& item, const CString& text)
     if (GetSubRoot(&item))
         item.SetData(item_key::kReason, CString());
     item.SetData(item_key::kByHand, true);
-    item.SetData(item_key::kScore, text.trimmed());
+    item.SetData(item_key::kScore, TypedScoreText(text));
     return {};
+}
+
+CString TypedScoreText(const CString& text)
+{
+    const std::optional<double> score = toolkit::ParseNumber(text);
+    // Adding zero turns a negative zero into zero.
+    return score ? CString::number(*score + 0., 'g', QLocale::FloatingPointShortest) : text.trimmed();
 }
 
 double SumScores(const KNode& node)
