@@ -9,15 +9,31 @@
 
 #include <QTimer>
 
+namespace {
+
+CString JoinNames(QStringList names)
+{
+    names.removeAll(CString());
+    return names.join(u'/');
+}
+
+CString ListedName(const CXmlElement& entry)
+{
+    const CString name = entry.GetAttribute(list_key::kName);
+    return IsProjectEntry(entry) ? JoinNames({ListedName(*entry.GetParent()), name}) : name;
+}
+
+} // namespace
+
 CDownLoadTask::CDownLoadTask(const CXmlElement& entry)
-    : m_id(entry.GetAttribute(list_key::kId)), m_folder(GetProjectFolder(entry))
+    : m_id(entry.GetAttribute(list_key::kId)), m_folder(GetProjectFolder(entry)), m_listedName(ListedName(entry))
 {
 }
 
 int CDownLoadTask::Run()
 {
     if (const toolkit::Status made = toolkit::CreateDirectory(m_folder); !made) {
-        AddFailure(u"“%1”"_s.arg(ShownPath()), made.Reason());
+        AddFailure(Describe(), made.Reason());
         return -1;
     }
     // Before the files, so that a download that is cut short leaves a folder whose owner is known.
@@ -32,10 +48,15 @@ QStringList CDownLoadTask::Failures() const
     return m_failures;
 }
 
-CString CDownLoadTask::ShownPath(const CString& name) const
+CString CDownLoadTask::Describe(const CString& subFolder, const CString& fileName, const CString& what) const
 {
-    const CString path = (m_folder + name).mid(GetProjectsRoot().size());
-    return path.endsWith(u'/') ? path.chopped(1) : path;
+    const CString listedFolder = JoinNames({m_listedName, subFolder});
+    CString entryFolder = m_folder.mid(GetProjectsRoot().size());
+    if (entryFolder.endsWith(u'/'))
+        entryFolder.chop(1);
+    const CString folder = JoinNames({entryFolder, subFolder.isEmpty() ? CString() : ServerFolderName(subFolder)});
+    const CString named = u"“%1”%2"_s.arg(JoinNames({listedFolder, fileName}), what);
+    return folder == listedFolder ? named : named + u"（文件夹“%1”）"_s.arg(folder);
 }
 
 void CDownLoadTask::AddFailure(const CString& what, const CString& why)
@@ -53,7 +74,7 @@ bool CDownLoadFileTask::Download()
 {
     const auto files = review_server::FetchCatalog(m_dialect, m_id);
     if (!files) {
-        AddFailure(u"“%1”的文件目录"_s.arg(ShownPath()), files.Reason());
+        AddFailure(Describe({}, {}, u"的文件目录"_s), files.Reason());
         return false;
     }
 
@@ -66,7 +87,7 @@ bool CDownLoadFileTask::Download()
             return false;
         const CString name = subFolder.isEmpty() ? file.name : ServerFolderName(subFolder) + u'/' + file.name;
         if (const toolkit::Status status = review_server::DownloadFile(file.id, m_folder + name); !status) {
-            AddFailure(u"“%1”"_s.arg(ShownPath(name)), status.Reason());
+            AddFailure(Describe(subFolder, file.name), status.Reason());
             complete = false;
         }
     }
@@ -87,13 +108,13 @@ bool CDownLoadFileTaskGQ::Download()
     const CString servicePath = CPathConfig::GetSystemPath() + u"AppConfig/Service.xml"_s;
     toolkit::CXmlDocument service;
     if (!service.LoadFile(servicePath)) {
-        AddFailure(u"“%1”的文件"_s.arg(ShownPath()), u"无法读取“%1”"_s.arg(servicePath));
+        AddFailure(Describe({}, {}, u"的文件"_s), u"无法读取“%1”"_s.arg(servicePath));
         return false;
     }
     const toolkit::Status status = IParseUrlService::Get().Download(
         service.GetRoot()->GetAttribute(u"download"_s) + review_server::QueryValue(m_id), m_folder);
     if (!status)
-        AddFailure(u"“%1”的文件"_s.arg(ShownPath()), status.Reason());
+        AddFailure(Describe({}, {}, u"的文件"_s), status.Reason());
     return bool(status);
 }
 

@@ -23,12 +23,16 @@ protected:
     explicit CDownLoadTask(const CXmlElement& entry);
     virtual bool Download() = 0;
 
-    /// As the user finds it: the path below "用户工程/".
-    CString ShownPath(const CString& name = {}) const;
+    /// What failed, named as the project manager lists it, and where its folder on disk is named otherwise (a server
+    /// name taken, or beginning with "."), with that folder too: “乙项目/a.pdf”（文件夹“乙项目-1”）. The sub-folder is
+    /// the server's name of it.
+    CString Describe(const CString& subFolder = {}, const CString& fileName = {}, const CString& what = {}) const;
     void AddFailure(const CString& what, const CString& why);
 
     const CString m_id;
     const CString m_folder;
+    /// The listed names of the entry, and of the solution above a project: "乙项目/P".
+    const CString m_listedName;
 
 private:
     std::atomic<bool> m_succeeded = false;

@@ -1,6 +1,8 @@
 #include "plugin/projects/solution_manage_cmd.h"
 
 #include "host/business/update_services.h"
+#include "host/platform/frame_manager.h"
+#include "host/platform/main_frame.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "plugin/projects/solution_closing.h"
 #include "plugin/projects/solution_manager_dlg.h"
@@ -35,9 +37,14 @@ void CSolutionManageCmd::Execute()
     CProjectList list = CProjectList::Load();
     CXmlElement* entry = AskForEntry(list);
     const bool opens = entry && CloseOpenSolution();
-    if (opens)
-        LetEditionPrepare(*entry);
-    list.Save();
+    // The edition may download the entry anew first; a request to close the program meanwhile is carried out then.
+    const bool stays = CFrameManager::GetMainFrame()->RunWithCloseHeld([&] {
+        if (opens)
+            LetEditionPrepare(*entry);
+        list.Save();
+    });
+    if (!stays)
+        return;
 
     if (opens && OpenListEntry(*entry, Cancelling::Allowed))
         return ShowWorkspace();

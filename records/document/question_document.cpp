@@ -32,6 +32,12 @@ CString FormatDeduction(const CString& deduction)
     return typed.isEmpty() ? kNoDeduction.front() : typed;
 }
 
+CString RecordDeduction(const CString& deduction)
+{
+    const std::optional<double> number = toolkit::ParseNumber(deduction);
+    return number ? CString::number(*number + 0., 'f', 2) : deduction;
+}
+
 toolkit::Status CheckDeduction(const CString& deduction)
 {
     // Any comma, not only one before a blank: that is simpler to tell, and a number needs none.

@@ -19,6 +19,9 @@ toolkit::Status RenameQuestionDocument(const CString& projectFolder, const CStri
 
 /// As the reviewer typed it, trimmed; "0.00" when there is none.
 CString FormatDeduction(const CString& deduction);
+/// As a record keeps it: a number with two decimals ("2" as "2.00"), or empty. Other text, which a FAQ entry or an
+/// older document may hold, stays as it is.
+CString RecordDeduction(const CString& deduction);
 
 /// Refuses a deduction that a heading cannot hold. The heading is read back by its last "(" and split at ", ", so a
 /// deduction holding either would come back as another title, deduction and severity. A record and the FAQ library

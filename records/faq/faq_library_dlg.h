@@ -27,6 +27,8 @@ public:
     void SetModified(bool modified);
 
     void FocusFirstRows();
+    /// Commits the text of an open cell editor, as leaving the page must before it asks whether the page was changed.
+    void EndEdits();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,7 +36,6 @@ protected:
 private:
     QToolBar* CreateToolbar();
     void UpdateToolbar();
-    void EndEdits();
     /// Focuses the first row when no category is named.
     void RefreshCategoryTree(const FAQCategory* focus = nullptr);
 

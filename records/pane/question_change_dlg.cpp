@@ -294,7 +294,7 @@ void CQuestionChangeDlg::OnFieldEdited(const CString& key, const CString& text)
     KNode* record = GetCurRecord();
     if (!record)
         return;
-    record->SetData(key, text);
+    record->SetData(key, key == kDeduction ? RecordDeduction(text) : text);
     m_list->RedrawCells();
     UpdateTotalScore();
 }

@@ -159,7 +159,8 @@ bool CAssistScoreDlg::OnInfoEdited(const CellEdit& edit)
 
 bool CAssistScoreDlg::OnScoreEdited(const CellEdit& edit)
 {
-    if (edit.newText.trimmed() == edit.oldText)
+    const CString typed = edit.cell.key == item_key::kScore ? TypedScoreText(edit.newText) : edit.newText.trimmed();
+    if (typed == edit.oldText)
         return false;
     KNode& item = *static_cast<CScoreDataSource&>(edit.row).GetCurNode();
     if (edit.cell.key == item_key::kScore &&

@@ -54,11 +54,12 @@ void CAutoScorer::AutoScoreItem(KNode& item) const
 
 void CAutoScorer::RescoreItem(KNode& item) const
 {
+    // What a hand-scored item shows was typed, score and reason alike, even a reason without a score.
+    const bool wasTyped = !IsAutoScored(item);
     const CString score = item.GetText(item_key::kScore);
     const CString reason = item.GetText(item_key::kReason);
-    const bool isTyped = !IsAutoScored(item) && !score.isEmpty();
     AutoScoreItem(item);
-    if (isTyped && !IsAutoScored(item)) {
+    if (wasTyped && !IsAutoScored(item)) {
         item.SetData(item_key::kScore, score);
         item.SetData(item_key::kReason, reason);
     }
@@ -90,8 +91,15 @@ toolkit::Status SetScoreByHand(KNode& item, const CString& text)
     if (GetSubRoot(&item))
         item.SetData(item_key::kReason, CString());
     item.SetData(item_key::kByHand, true);
-    item.SetData(item_key::kScore, text.trimmed());
+    item.SetData(item_key::kScore, TypedScoreText(text));
     return {};
+}
+
+CString TypedScoreText(const CString& text)
+{
+    const std::optional<double> score = toolkit::ParseNumber(text);
+    // Adding zero turns a negative zero into zero.
+    return score ? CString::number(*score + 0., 'g', QLocale::FloatingPointShortest) : text.trimmed();
 }
 
 double SumScores(const KNode& node)

@@ -29,8 +29,11 @@ private:
 /// Whether the item's score comes from its rules.
 bool IsAutoScored(const KNode& item);
 
-/// Takes a number from zero to the item's points, and refuses any other text.
+/// Takes a number from zero to the item's points, and refuses any other text. The score is kept in its number form:
+/// "007" as "7" and "-0" as "0".
 toolkit::Status SetScoreByHand(KNode& item, const CString& text);
+/// The form in which `SetScoreByHand` keeps a typed score; a text that is no number stays as it is, trimmed.
+CString TypedScoreText(const CString& text);
 
 /// Of all the items below a group or table.
 double SumScores(const KNode& node);

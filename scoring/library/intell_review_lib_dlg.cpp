@@ -116,6 +116,7 @@ bool CIntellReviewLibDlg::ConfirmSavePage(Tab tab)
         m_rules->CancelRuleEdit();
         return ConfirmSave(*m_rules, u"规则库已修改，是否保存？"_s);
     default:
+        m_faq->EndEdits();
         return ConfirmSave(*m_faq, &CFAQLibraryDlg::SaveIfModified, &CFAQLibraryDlg::ReloadLibrary,
                            u"常见问题库已修改，是否保存？"_s);
     }

@@ -165,7 +165,8 @@ TEST_F(Online, XrMergesTheReplyIntoTheListAndDownloadsOnlyPlainNames)
     server.Answer("mainids=8", {R"({"success":true,"content":[{"files":[{"name":"cut.pdf","id":"3"}]}]})"});
     server.Answer("fileid=3", {"0123456789", Fault::ClosesHalfWay});
 
-    const AppDriver app(LoggingIn([](ModalAnswers& user) { user.ExpectMessage("“N-1-2/cut.pdf”：服务器中断了连接"); }));
+    const AppDriver app(
+        LoggingIn([](ModalAnswers& user) { user.ExpectMessage("“N/cut.pdf”（文件夹“N-1-2”）：服务器中断了连接"); }));
     EXPECT_THAT(listedBeforeManager, ElementsAre("1 N-1 v1", "1.2 Q", "1.3 R", "3 N-1-2", "3.1 S", "1 N"));
     EXPECT_THAT(shownNames, ElementsAre("N", "Q", "R", "N", "S"));
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/mine.txt", "N-1/Q/m.GIM", "N-1/Q/设计资料/d.pdf"));
@@ -485,6 +486,30 @@ TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
     EXPECT_THAT(ProjectFiles(), ElementsAre("N/P/设计资料/c.pdf"));
 }
 
+// The message names what failed as the project manager lists it, and with it the folder where that is named otherwise.
+TEST_F(Online, AFailedDownloadIsNamedAsListedWithItsFolderWhereTheyDiffer)
+{
+    UseEdition("_XR");
+    WriteTestFile(GetProjectsRoot() + "乙项目/mine.txt", "");
+    AnswerProjects(R"({"content":[{"name":"乙项目","id":"7","version":"v1","projects":[
+        {"name":".评审","id":"p","prjType":"变电"},{"name":"丙","id":"q","prjType":"变电"}]},
+        {"name":"丁","id":"8","version":"v1","projects":[{"name":".评审","id":"r","prjType":"变电"}]}]})");
+    server.Answer("mainids=7", {"", Fault::Refuses});
+    server.Answer("mainids=p", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("mainids=q", {"", Fault::Refuses});
+    server.Answer("mainids=r", {R"({"success":true,"content":[{"files":[{"name":"b.gim","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"", Fault::Refuses});
+
+    const AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectMessage("以下文件未能从服务器下载，本机的这些文件不是服务器上的最新版本：\n"
+                           "“乙项目”的文件目录（文件夹“乙项目-1”）：服务器返回错误500\n"
+                           "“乙项目/.评审/设计资料/a.pdf”（文件夹“乙项目-1/．评审/设计资料”）：服务器返回错误500\n"
+                           "“乙项目/丙”的文件目录（文件夹“乙项目-1/丙”）：服务器返回错误500\n"
+                           "“丁/.评审/b.gim”（文件夹“丁/．评审”）：服务器返回错误500");
+    }));
+    EXPECT_THAT(shownNames, ElementsAre("乙项目", ".评审", "丙", "丁", ".评审"));
+}
+
 // Qt would drop a request to close the frame that the progress window blocks; the user would then wait minutes for
 // nothing.
 TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
@@ -507,6 +532,27 @@ TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
     });
     EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
     EXPECT_THAT(Listed(), ElementsAre("1 N"));
+}
+
+// The same holds while an opening downloads a new version: the entry is then not opened.
+TEST_F(Online, AClosingAskedForWhileAnOpeningDownloadsIsCarriedOutWhenItEnds)
+{
+    // The download that hangs ends when the server has not answered for so long; a busy machine logs in well before.
+    UseEdition("_YM", 5);
+    const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1"}]})";
+    AnswerProjects(projects);
+    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+    server.Answer("fileid=1", {"first"});
+    AppDriver app(LoggingIn());
+
+    AnswerProjects(QByteArray(projects).replace("v1", "v2"));
+    server.Answer("fileid=1", {"", Fault::Hangs});
+    app.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+    app.ExpectMessage("“N/a.pdf”：服务器无响应");
+    app.OpenEntry("N");
+    EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
+    EXPECT_FALSE(GetCurProject());
+    EXPECT_THAT(Listed(), ElementsAre("1 N v1"));
 }
 
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)

@@ -77,6 +77,10 @@ TEST_F(FAQPage, NamesNewThingsAndChecksEdits)
         EXPECT_EQ(ColumnTexts(entries, "Score").last(), stored) << typed;
     }
 
+    user.ExpectMessage("标题不能为空！");
+    EditCell(entries, 2, "标题", " ");
+    EXPECT_EQ(ColumnTexts(entries, "标题").last(), "问题2");
+
     Press(page, "addCategory");
     user.ExpectMessage("同级目录不能重名！");
     EditCell(tree, 1, "标题", " A ");

@@ -117,7 +117,7 @@ TEST_F(QuestionPane, RecordsComeBackAlsoAfterLibreOfficeHasSavedThem)
     EXPECT_TRUE(document.endsWith("甲站/评审记录/附件/甲站问题记录.docx"));
     EXPECT_THAT(ParagraphTexts(document),
                 ElementsAre("甲站工程评审问题记录", "管道(直径)(0.00, 严重问题)", "余量不足10%", "", "",
-                            "间距(2.5, 一般问题)", "第一行\n\n第三行", "接地(1.50, 一般问题)", "", ""));
+                            "间距(2.50, 一般问题)", "第一行\n\n第三行", "接地(1.50, 一般问题)", "", ""));
 
     for (const QByteArray& bytes : {ReadTestFile(document), ReadTestFile(ConvertedByLibreOffice(document, "docx"))}) {
         WriteTestFile(document, bytes);
@@ -243,7 +243,7 @@ TEST_F(QuestionPane, BlanksAreNoTitleAlsoInARecordThatIsNotShown)
     Press(*pane, "ok");
     ASSERT_TRUE(Closes());
     EXPECT_THAT(ParagraphTexts(document),
-                ElementsAre("甲站工程评审问题记录", "甲(1, 一般问题)", "内容", "标题2(0.00, 一般问题)", ""));
+                ElementsAre("甲站工程评审问题记录", "甲(1.00, 一般问题)", "内容", "标题2(0.00, 一般问题)", ""));
 }
 
 // Only a word processor writes a record without a title. The user who changed nothing may leave either way; one who
@@ -389,6 +389,27 @@ TEST_F(QuestionPane, PicksFromTheLibraryAndStoresIntoIt)
     EXPECT_EQ(Severity(), "严重问题");
     EXPECT_EQ(Content().count('\n'), 1);
     EXPECT_EQ(Find<QLabel>(*pane, "total").text(), "5.00");
+}
+
+// A record keeps its deduction as a number with two decimals, the form in which a FAQ entry gives it, however the box
+// was given it.
+TEST_F(QuestionPane, KeepsADeductionWithTwoDecimals)
+{
+    const std::pair<CString, CString> typedAndKept[] = {
+        {"2", "2.00"}, {"0.5", "0.50"}, {".5", "0.50"}, {"12.", "12.00"}, {"100", "100.00"}, {"", ""},
+    };
+    Open();
+    for (const auto& [typed, kept] : typedAndKept)
+        AddRecord("扣" + typed, typed);
+    QStringList headings;
+    for (const auto& [typed, kept] : typedAndKept) {
+        ClickCell(List(), RowOf(List(), "扣" + typed), "标题");
+        EXPECT_EQ(Line("deduction"), kept) << typed;
+        headings.append(FormatQuestionHeading("扣" + typed, kept, "一般问题"));
+    }
+    Press(*pane, "ok");
+    ASSERT_TRUE(Closes());
+    EXPECT_THAT(ParagraphTexts(document).filter("扣"), testing::ElementsAreArray(headings));
 }
 
 // A document of an older version may hold a deduction that the library would refuse; it is not stored there either.

@@ -129,6 +129,25 @@ TEST_F(ScoreDialog, DeductsTakesScoresByHandAndExportsThem)
     EXPECT_THAT(app.OpenedDocuments(), IsEmpty());
 }
 
+// A typed score is kept, shown and written in its number form; the same number typed anew changes nothing.
+TEST_F(ScoreDialog, KeepsATypedScoreInItsNumberForm)
+{
+    OpenSmallExample();
+    for (const auto& [typed, kept] : {std::pair{"004", "4"}, {" 2.50 ", "2.5"}, {"+3", "3"}, {"-0", "0"}}) {
+        SetScore("C", typed);
+        EXPECT_EQ(ScoreOf("C"), kept) << typed;
+    }
+    EditCell(List("scores"), 3, "扣分原因", "已核对");
+    SetScore("C", "0.0");
+    EXPECT_EQ(ColumnTexts(List("scores"), "扣分原因")[3], "已核对");
+    EXPECT_THAT(ExportSheet(), testing::Contains(",C,5,,0,已核对"));
+
+    Press(*dialog, "ok");
+    ASSERT_TRUE(IsClosed());
+    OpenDialog();
+    EXPECT_EQ(ScoreOf("C"), "0");
+}
+
 TEST_F(ScoreDialog, KeepsTheChoiceOfRulesUntilARefresh)
 {
     OpenSmallExample();

@@ -274,8 +274,9 @@ TEST(ShippedTemplates, AddUpTo100AndTakeNothingFromACleanSample)
     }
 }
 
-// After the reviewer chose other rules, a score typed by hand gives way only to one that the rules give.
-TEST(ScoreTable, ANewChoiceOfRulesKeepsATypedScoreWhileTheRulesGiveNone)
+// After the reviewer chose other rules, what was typed by hand, a score or only a reason, gives way only to a score
+// that the rules give.
+TEST(ScoreTable, ANewChoiceOfRulesKeepsWhatWasTypedWhileTheRulesGiveNoScore)
 {
     const ScoreEvidence evidence{.kind = GimRootType::Line};
     const KNode statistics;
@@ -284,17 +285,21 @@ TEST(ScoreTable, ANewChoiceOfRulesKeepsATypedScoreWhileTheRulesGiveNone)
     const struct
     {
         std::array<bool, 2> before;
-        const char* typed;
+        const char* typedScore;
+        const char* typedReason;
         std::array<bool, 2> after;
         const char* score;
         const char* reason;
     } cases[] = {
-        {{true, true}, "7", {true, false}, "7", "已核对"},
-        {{true, true}, "7", {false, false}, "10.0", "详情"},
-        {{false, false}, "7", {false, true}, "7", "已核对"},
-        {{false, false}, nullptr, {false, true}, "", ""},
+        {{true, true}, "7", "已核对", {true, false}, "7", "已核对"},
+        {{true, true}, "7", "已核对", {false, false}, "10.0", "详情"},
+        {{false, false}, "7", "已核对", {false, true}, "7", "已核对"},
+        {{false, false}, nullptr, nullptr, {false, true}, "", ""},
+        {{true, true}, nullptr, "待核对", {false, true}, "", "待核对"},
+        {{true, false}, nullptr, "待核对", {true, true}, "", "待核对"},
+        {{true, true}, nullptr, "待核对", {false, false}, "10.0", "详情"},
     };
-    for (const auto& [before, typed, after, score, reason] : cases) {
+    for (const auto& [before, typedScore, typedReason, after, score, reason] : cases) {
         KNode source;
         source.SetData("分值", 10);
         CLevelNode item(source);
@@ -306,14 +311,16 @@ TEST(ScoreTable, ANewChoiceOfRulesKeepsATypedScoreWhileTheRulesGiveNone)
         };
         tick(before);
         scorer.AutoScoreItem(item);
-        if (typed) {
-            ASSERT_TRUE(Succeeds(SetScoreByHand(item, typed)));
-            item.SetData("扣分原因", "已核对");
+        if (typedScore) {
+            ASSERT_TRUE(Succeeds(SetScoreByHand(item, typedScore)));
         }
+        if (typedReason)
+            item.SetData("扣分原因", typedReason);
         tick(after);
         scorer.RescoreItem(item);
         EXPECT_EQ(item.GetText("得分") + ' ' + item.GetText("扣分原因"), CString(score) + ' ' + reason)
-            << before[0] << before[1] << (typed ? typed : "") << after[0] << after[1];
+            << before[0] << before[1] << (typedScore ? typedScore : "") << (typedReason ? typedReason : "") << after[0]
+            << after[1];
     }
 }
 

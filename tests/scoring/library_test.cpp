@@ -3,6 +3,7 @@
 
 #include "host/common_tools/controls/tab_container.h"
 #include "host/toolkit/xml_document.h"
+#include "records/faq/faq_library.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 
@@ -402,6 +403,39 @@ TEST_F(LibraryWindow, KeepsUnsavedWorkWhileHiddenAndAsksBeforeTheProjectCloses)
     EXPECT_EQ(Find<CTabContainer>(*window, "libraries").GetCurSel(), 2);
     app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::No);
     app.CloseProject();
+    EXPECT_FALSE(window);
+}
+
+// An editor left open in a cell of the FAQ page holds a change too: every way out of the page commits it first, and
+// then asks about it.
+TEST_F(LibraryWindow, AsksAboutAnOpenFaqEditorOnEveryWayOutOfThePage)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void()> leave;
+    } waysOut[] = {
+        {"Tab", [&] { ClickTab(*window, "三维智能评分模板库"); }},
+        {"Window", [&] { window->close(); }},
+        {"Project", [&] { app.CloseProject(); }},
+    };
+    CString title = "自定义问题";
+    for (const auto& [way, leave] : waysOut) {
+        if (!window->isVisible())
+            app.RunCommand(kCommand);
+        ClickTab(*window, "常见问题库");
+        const int row = RowOf(List("faqCategories"), title);
+        DoubleClickCell(List("faqCategories"), row, "标题");
+        QWidget* editor = List("faqCategories").indexWidget(List("faqCategories").GetCellIndex(row, "标题"));
+        ASSERT_TRUE(editor) << way;
+        title = way;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, title);
+
+        app.ExpectQuestion("常见问题库已修改，是否保存？", Answer::Yes);
+        leave();
+        EXPECT_TRUE(ReadTestFile(CFAQLibrary::GetFilePath()).contains(title.toUtf8())) << way;
+    }
     EXPECT_FALSE(window);
 }
 

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <array>
+#include <iostream>
+
 namespace {
 
 constexpr int kPollMilliseconds = 5;
@@ -29,12 +32,17 @@ const BoxLook kYesNoCancel{"提示", QMessageBox::Information, QMessageBox::Yes 
 const BoxLook kNotice{"提示", QMessageBox::Information, QMessageBox::Ok};
 
 // Every question that the program asks, and messages that look unlike a plain notice or once did, with the look that
-// they must have; "%1" stands for any text. A box that a test answers is held to the first row that it says.
-const struct
+// they must have; "%1" stands for any text. A text that two windows show in looks of their own has a row for each,
+// which names the window, page or pane (by its object name) in which the user last acted before the box came. A box
+// that a test answers is held to the first row that it matches.
+struct BoxRow
 {
     const char* text;
     BoxLook look;
-} kBoxLooks[] = {
+    const char* shownFrom = nullptr;
+};
+
+const BoxRow kBoxLooks[] = {
     // projects and the import of documents
     {"是否删除选中的\"%1\"%1？", kYesNo},
     {"已导入\"%1\"文件资料，是否替换该资料？", kYesNoCancel},
@@ -63,8 +71,9 @@ const struct
     {"是否删除目录：%1？", kYesNo},
     {"是否删除常见问题：%1？", kYesNo},
     {"常见问题已存在，是否继续保存？", {"提示", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}},
-    {"标题不能为空！", {"输入提示", QMessageBox::Information, QMessageBox::Ok}},
+    {"标题不能为空！", {"输入提示", QMessageBox::Information, QMessageBox::Ok}, "questionRecords"},
     {"不能有标题为空！", {"输入提示", QMessageBox::Information, QMessageBox::Ok}},
+    {"标题不能为空！", kNotice, "faqLibrary"},
     // terrain and roaming
     {"当前地形已拟合,是否重新拟合？", kYesNo},
     {"已存在地形数据,是否继续拟合？", kYesNo},
@@ -101,12 +110,87 @@ void ExpectLook(const QMessageBox& box, const BoxLook& look)
     EXPECT_EQ(box.standardButtons(), look.buttons) << box.text();
 }
 
+/// Whether a box matched each row in this run, and from where boxes of its text came that did not.
+struct RowReach
+{
+    bool matched = false;
+    QStringList shownFromElsewhere;
+};
+std::array<RowReach, std::size(kBoxLooks)> g_reach;
+
+/// The object names of the widget in which the user last acted, and of all that hold it.
+QStringList g_actedIn;
+
+bool IsShownFrom(const BoxRow& row)
+{
+    return !row.shownFrom || g_actedIn.contains(row.shownFrom);
+}
+
+const BoxRow* RowOf(const QMessageBox& box)
+{
+    const auto row =
+        std::ranges::find_if(kBoxLooks, [&](const BoxRow& row) { return Says(box, row.text) && IsShownFrom(row); });
+    return row != std::end(kBoxLooks) ? &*row : nullptr;
+}
+
+void NoteRowsMatched(const QMessageBox& box)
+{
+    for (size_t index = 0; index < std::size(kBoxLooks); ++index) {
+        if (!Says(box, kBoxLooks[index].text))
+            continue;
+        if (IsShownFrom(kBoxLooks[index]))
+            g_reach[index].matched = true;
+        else
+            g_reach[index].shownFromElsewhere.append(g_actedIn.value(0, u"nowhere known"_s));
+    }
+}
+
 void ExpectProgramLook(const QMessageBox& box)
 {
-    const auto row = std::ranges::find_if(kBoxLooks, [&](const auto& row) { return Says(box, row.text); });
-    if (row != std::end(kBoxLooks))
+    if (const BoxRow* row = RowOf(box))
         ExpectLook(box, row->look);
 }
+
+// A row that no box of the program matches checks nothing, and a reworded question would pass unseen: at the end of a
+// run of all its tests, a program names its rows that no box matched, and why. scripts/test-whole gathers them.
+class BoxTableReport final : public testing::EmptyTestEventListener
+{
+    void OnTestProgramEnd(const testing::UnitTest& run) override
+    {
+        if (run.test_to_run_count() != run.total_test_count())
+            return;
+        for (size_t index = 0; index < std::size(kBoxLooks); ++index) {
+            const RowReach& reach = g_reach[index];
+            if (reach.matched)
+                continue;
+            const BoxRow& row = kBoxLooks[index];
+            const CString from = row.shownFrom ? u" (from %1)"_s.arg(row.shownFrom) : CString();
+            QStringList elsewhere = reach.shownFromElsewhere;
+            elsewhere.removeDuplicates();
+            const CString why = elsewhere.isEmpty() ? u"no box said it"_s : u"said only from "_s + elsewhere.join(", ");
+            std::cout << "[ BOX ROW  ] " << CString(row.text).replace(u'\n', u"\\n"_s).toStdString()
+                      << from.toStdString() << '\t' << why.toStdString() << '\n';
+        }
+    }
+};
+
+// Records where the user acts: a click, a key or the focus, outside the message boxes themselves.
+class ActionWatch final : public QObject
+{
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (widget && !qobject_cast<QMessageBox*>(widget->window()) &&
+            (type == QEvent::FocusIn || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+            g_actedIn.clear();
+            for (; widget; widget = widget->parentWidget())
+                if (!widget->objectName().isEmpty())
+                    g_actedIn.append(widget->objectName());
+        }
+        return false;
+    }
+};
 
 std::function<bool(QWidget&)> IsBoxSaying(const CString& text)
 {
@@ -128,8 +212,15 @@ void Dismiss(QWidget& window)
 
 ModalAnswers::ModalAnswers()
 {
+    static ActionWatch* watch = new ActionWatch;
+    qApp->installEventFilter(watch);
     StandInForTheDesktop();
     Poll();
+}
+
+testing::TestEventListener* ModalAnswers::NewBoxTableReport()
+{
+    return new BoxTableReport;
 }
 
 ModalAnswers::~ModalAnswers()
@@ -239,6 +330,8 @@ void ModalAnswers::Poll()
 
 void ModalAnswers::Handle(QWidget& window)
 {
+    if (const auto* box = qobject_cast<QMessageBox*>(&window))
+        NoteRowsMatched(*box);
     const bool closesByItself = window.objectName() == "modalProgress";
     const auto found = std::ranges::find_if(m_expected, [&](const Expectation& e) { return e.matches(window); });
     if (found == m_expected.end()) {

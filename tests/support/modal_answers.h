@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <list>
 
@@ -39,6 +41,9 @@ public:
     /// A context menu, whose entry with that text is chosen.
     void ExpectMenu(const CString& entry);
     void ExpectMenu(std::function<void(class QMenu& menu)> use);
+
+    /// Prints, at the end of a run of all the program's tests, the rows of the table of boxes that no box matched.
+    static testing::TestEventListener* NewBoxTableReport();
 
     /// Turns the event loop until every expected window has been answered.
     void WaitUntilAnswered();

@@ -1,3 +1,4 @@
+#include "tests/support/modal_answers.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     Sandbox sandbox(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshHomes(sandbox));
+    testing::UnitTest::GetInstance()->listeners().Append(ModalAnswers::NewBoxTableReport());
     return RUN_ALL_TESTS();
 }
 
