@@ -18,6 +18,8 @@
 #include <QStringEncoder>
 #include <QTimer>
 
+#include <unistd.h>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -732,10 +734,10 @@ TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
     const AppDriver app([](ModalAnswers&) {});
 
     EXPECT_EQ(app.Frame().windowTitle(), "Selvaro");
-    EXPECT_THAT(ProjectFiles(), ElementsAre("Doveraravud/站A/站.gim"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("旧/记录.docx", "Doveraravud/站A/站.gim"));
     ASSERT_EQ(GetCurSolutionGimList().size(), 1);
     EXPECT_TRUE(GetCurSolutionGimList()[0]->IsLoaded());
-    EXPECT_THAT(TrashedNames(), Contains("用户工程"));
+    EXPECT_THAT(TrashedNames(), Not(Contains("用户工程")));
     EXPECT_EQ(ReadTestFile(block.fileName()).at(1048), 1);
 }
 
@@ -745,6 +747,99 @@ TEST_F(WebLaunch, ANameThatLeavesTheFolderQueuesNothing)
     const AppDriver app([](ModalAnswers&) {});
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_EQ(GetCurSolution(), nullptr);
+}
+
+// A launcher under the usual umask makes the block readable by all. The list starts afresh at each launch; the folders
+// of earlier launches stay, and another project of the same name gets a folder of its own.
+TEST_F(WebLaunch, ALaunchedProjectKeepsTheReviewersWorkAcrossLaunches)
+{
+    const TestServer::Reply package{.body = test_support::MakeSampleDevice().ToBytes(),
+                                    .headers = "Content-Disposition: attachment; filename=m.gim\r\n"};
+    for (const char* id : {"id=42", "id=43", "id=44"})
+        server.Answer(id, package);
+    const auto launch = [&](const CString& text) {
+        Launch(text);
+        ASSERT_TRUE(QFile::setPermissions(block.fileName(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const AppDriver app([](ModalAnswers&) {});
+        EXPECT_EQ(GetCurSolutionGimList().size(), 1);
+    };
+    const QStringList work{"Doveraravud/站A/评审记录/附件/站A问题记录.docx", "Doveraravud/站A/评审记录/评分.xml",
+                           "Doveraravud/站A/检查/结果.cache"};
+
+    launch("42&站A&变电新建工程");
+    for (const CString& file : work)
+        WriteTestFile(GetProjectsRoot() + file, "mine");
+    const QStringList trashed = TrashedNames();
+    launch("42&站A&变电新建工程");
+    EXPECT_THAT(ProjectFiles(), testing::IsSupersetOf(work));
+    launch("43&站B&变电新建工程");
+    launch("42&站A&变电新建工程");
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 站A"));
+    EXPECT_THAT(ProjectFiles(),
+                UnorderedElementsAre(work[0], work[1], work[2], "Doveraravud/站A/m.gim", "Doveraravud/站B/m.gim"));
+
+    launch("44&站A&变电新建工程");
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 站A-1"));
+    EXPECT_THAT(ProjectFiles(), Contains("Doveraravud/站A-1/m.gim"));
+    EXPECT_THAT(ProjectFiles(), testing::IsSupersetOf(work));
+    EXPECT_EQ(TrashedNames(), trashed);
+}
+
+// A block that exists and is refused is named to the user, and is itself left as it is.
+TEST_F(WebLaunch, AStartWithoutAValidLaunchChangesNothingOnDisk)
+{
+    struct Start
+    {
+        const char* what;
+        const char* launch;
+        std::function<void(QFile& block)> spoil;
+        const char* message;
+    };
+    const auto allowing = [](QFile::Permissions others) {
+        return [=](QFile& block) { ASSERT_TRUE(block.setPermissions(QFile::ReadOwner | QFile::WriteOwner | others)); };
+    };
+    const char* const valid = "42&站A&变电新建工程";
+    const Start starts[] = {
+        {"no block", valid, [](QFile& block) { block.remove(); }, nullptr},
+        {"too few fields", "42&站A", [](QFile&) {}, nullptr},
+        {"writable by the group", valid, allowing(QFile::ReadGroup | QFile::WriteGroup), "启动信息可被其他用户改写"},
+        {"writable by others", valid, allowing(QFile::WriteOther), "启动信息可被其他用户改写"},
+        {"another owner", valid, [](QFile& block) { ASSERT_EQ(chown(qPrintable(block.fileName()), 65534, -1), 0); },
+         "启动信息属于其他用户"},
+        {"too short", valid, [](QFile& block) { ASSERT_TRUE(block.resize(1000)); }, "启动信息不完整"},
+    };
+    const auto filesOnDisk = [] {
+        QMap<CString, QByteArray> files;
+        for (const CString& file : FilesBelow(GetProjectsRoot()))
+            files.insert(file, ReadTestFile(file));
+        return files;
+    };
+    for (const auto& [what, text, spoil, message] : starts) {
+        SCOPED_TRACE(what);
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(R"(<SolutionConfig ProNum="1" ProName="Doveraravud" ProFileName="Doveraravud" OnLine="1">
+                       <ProjectConfig ProNum="1.1" ProName="站A" ProFileName="站A" Id="42"/></SolutionConfig>)");
+        WriteTestFile(GetProjectsRoot() + "Doveraravud/站A/评审记录/评分.xml", "mine");
+        Launch(text);
+        spoil(block);
+        const auto before = filesOnDisk();
+        const QByteArray blockBefore = block.exists() ? ReadTestFile(block.fileName()) : QByteArray();
+        const QStringList trashed = TrashedNames();
+        {
+            const AppDriver app([&](ModalAnswers& user) {
+                if (message)
+                    user.ExpectMessage(message);
+            });
+            EXPECT_EQ(GetCurSolution(), nullptr);
+        }
+        EXPECT_EQ(filesOnDisk(), before);
+        EXPECT_EQ(TrashedNames(), trashed);
+        EXPECT_THAT(server.Requests(), IsEmpty());
+        if (message) {
+            EXPECT_EQ(ReadTestFile(block.fileName()), blockBefore);
+        }
+    }
 }
 
 TEST(Login, CancellingEndsTheProcessWithCode1)
