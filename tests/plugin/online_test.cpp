@@ -248,6 +248,26 @@ TEST_F(Online, AServerSolutionThatComesBackFindsItsFolderAndTheReviewersWork)
     EXPECT_THAT(TrashedNames(), ElementsAre("m.gim")); // the first version, replaced by the second
 }
 
+// The first catalogue is held until a file of the second solution has come, which only a download that runs beside it
+// can ask for. The message at the end lists the failures in the order of the list, as one download at a time would.
+TEST_F(Online, DownloadsRunSeveralAtOnceAndReportInTheOrderOfTheList)
+{
+    UseEdition("_XR");
+    AnswerProjects(R"({"content":[{"name":"A","id":"1","version":"v1"},
+        {"name":"B","id":"2","version":"v1","projects":[{"name":"P","id":"3","prjType":"变电"}]}]})");
+    server.Answer("mainids=1", {.fault = Fault::Hangs, .heldUntil = "fileid=5"});
+    server.Answer("mainids=2", {R"({"success":true,"content":[{"files":[{"name":"b.pdf","id":"5"}]}]})"});
+    server.Answer("mainids=3", {R"({"success":true,"content":[{"files":[{"name":"p.gim","id":"6"}]}]})"});
+    server.Answer("fileid=5", {"b"});
+    server.Answer("fileid=6", {"", Fault::Refuses});
+
+    const AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectMessage("“A”的文件目录：服务器中断了连接\n“B/P/p.gim”：服务器返回错误500");
+    }));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("B/b.pdf"));
+    EXPECT_THAT(Listed(), ElementsAre("1 A", "2 B", "2.1 P"));
+}
+
 // Listed before owners were noted, and with no new version, so that the sync fetches nothing new for it. A project may
 // have the id of a solution: the server numbers them apart.
 TEST_F(Online, AListedSolutionThatLeavesAndComesBackKeepsItsFolder)

@@ -28,8 +28,20 @@ void TestServer::Serve(QTcpSocket& client)
     const auto rule = std::ranges::find_if(m_rules, [&](const auto& entry) { return target.endsWith(entry.first); });
     const bool known = rule != m_rules.end();
     const Reply reply = known ? rule->second : Reply();
-    if (reply.fault == Fault::Hangs)
+    for (auto& [until, held] : m_held)
+        if (held && target.endsWith(until))
+            held->disconnectFromHost();
+    if (reply.fault == Fault::Hangs) {
+        const bool released =
+            !reply.heldUntil.isEmpty() && std::ranges::any_of(m_requests, [&](const QByteArray& earlier) {
+                return earlier.endsWith(reply.heldUntil);
+            });
+        if (released)
+            client.disconnectFromHost();
+        else if (!reply.heldUntil.isEmpty())
+            m_held.append({reply.heldUntil, &client});
         return;
+    }
 
     if (reply.fault == Fault::Refuses)
         client.write("HTTP/1.1 500 Internal Server Error\r\n");

@@ -3,7 +3,9 @@
 
 #include "host/toolkit/text.h"
 
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 class TestServer
 {
@@ -15,6 +17,8 @@ public:
         QByteArray body;
         Fault fault = Fault::None;
         QByteArray headers; ///< further lines, each ending with CR LF
+        /// With `Hangs`: the connection closes unanswered once a request whose target ends with this has come.
+        QByteArray heldUntil;
     };
 
     TestServer();
@@ -32,6 +36,7 @@ private:
     void Serve(QTcpSocket& client);
 
     QTcpServer m_server;
+    QList<std::pair<QByteArray, QPointer<QTcpSocket>>> m_held;
     QList<std::pair<QByteArray, Reply>> m_rules;
     QByteArrayList m_requests;
 };
