@@ -13,10 +13,19 @@ CSharedBlock::CSharedBlock(const CString& name, qint64 size)
     if (descriptor < 0)
         return;
     struct stat status = {};
-    const bool isOurs = fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
-                        (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 && status.st_size >= size;
-    if (!isOurs || !m_file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFile::AutoCloseHandle))
-        close(descriptor);
+    if (fstat(descriptor, &status) != 0)
+        m_refusal = Refusal::Unreadable;
+    else if (status.st_uid != geteuid())
+        m_refusal = Refusal::OtherOwner;
+    else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        m_refusal = Refusal::WritableByOthers;
+    else if (status.st_size < size)
+        m_refusal = Refusal::TooShort;
+    else if (m_file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFile::AutoCloseHandle))
+        return;
+    else
+        m_refusal = Refusal::Unreadable;
+    close(descriptor);
 }
 
 QByteArray CSharedBlock::Read(qint64 offset, qint64 size)

@@ -4,6 +4,7 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/common_tools/windows/user_prompts.h"
+#include "host/platform/config_manager.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 
@@ -118,9 +119,25 @@ bool CDownLoadFileTaskGQ::Download()
     return bool(status);
 }
 
+namespace {
+
+// Each request waits for the server; a few at once hide most of that wait without crowding the server. The tasks
+// copied what they need of their entries when they were made, so none reads the list while it runs.
+int DownloadsAtOnce()
+{
+    constexpr int kDefault = 4;
+    constexpr int kMost = 8;
+    bool isNumber = false;
+    const int count = CConfigManager::GetInst().GetSetting(u"ParallelDownloads"_s).toInt(&isNumber);
+    return isNumber ? std::clamp(count, 1, kMost) : kDefault;
+}
+
+} // namespace
+
 void DownloadAndWait(const std::vector<std::shared_ptr<CDownLoadTask>>& tasks)
 {
     ITasksManager& queue = ITasksManager::Inst(u"下载工程"_s);
+    queue.SetConcurrency(DownloadsAtOnce());
     for (const auto& task : tasks)
         queue.AddTask(task);
 

@@ -24,11 +24,45 @@ qmr::platform::CSharedBlock OpenLaunchBlock()
     return {u"****QTRZ_INSTANCE_2018****"_s, kBlockSize};
 }
 
+CString DescribeRefusal(qmr::platform::CSharedBlock::Refusal refusal)
+{
+    using Refusal = qmr::platform::CSharedBlock::Refusal;
+    switch (refusal) {
+    case Refusal::OtherOwner:
+        return u"启动信息属于其他用户"_s;
+    case Refusal::WritableByOthers:
+        return u"启动信息可被其他用户改写"_s;
+    case Refusal::TooShort:
+        return u"启动信息不完整"_s;
+    default:
+        return u"启动信息无法读取"_s;
+    }
+}
+
+/// Empty when there is no launch. A block that exists and is refused is named to the user, who would otherwise see an
+/// empty frame and not know why.
 CString ReadLaunchText()
 {
-    const QByteArray bytes = OpenLaunchBlock().Read(kTextOffset, kTakenOffset - kTextOffset);
+    qmr::platform::CSharedBlock block = OpenLaunchBlock();
+    if (block.GetRefusal() != qmr::platform::CSharedBlock::Refusal::None)
+        ShowMessage(u"网页启动的工程未能打开：%1。"_s.arg(DescribeRefusal(block.GetRefusal())), kPromptCaption,
+                    MessageIcon::Warning);
+    const QByteArray bytes = block.Read(kTextOffset, kTakenOffset - kTextOffset);
     const CString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
     return text.left(text.indexOf(QChar::Null));
+}
+
+/// The folder name of the series N, N-1, N-1-2 … that is free on disk or was made for this id. The folders of earlier
+/// launches stay, with the reviewer's work in them, and another project of the same name must not enter one.
+CString LaunchedFolderName(const CXmlElement& project, const CString& name)
+{
+    const CString above = GetFolderAbove(project);
+    const CString id = project.GetAttribute(kId);
+    CString folderName = ServerFolderName(name);
+    for (int counter = 1; QFileInfo::exists(above + folderName) && !IsFolderOf(above + folderName + u'/', id);
+         ++counter)
+        folderName += u'-' + CString::number(counter);
+    return folderName;
 }
 
 } // namespace
@@ -50,18 +84,16 @@ void CAppStartImplGQ::OnFrameReady()
         ShowFilePane();
 }
 
+// The list starts afresh with the launched project. The folders of earlier launches stay on disk, unlisted, and the
+// launched project's folder keeps the reviewer's records, scores and reports; the download replaces its server files.
 void CAppStartImplGQ::SyncOnline()
 {
-    const CString root = GetProjectsRoot();
-    if (!toolkit::ReadDirectory(root, toolkit::Depth::Children).isEmpty())
-        ReportFailure(toolkit::DeleteToRecycle(root));
-    ReportFailure(toolkit::CreateDirectory(root));
-
     m_launched = ReadWebLaunchProject();
-    if (m_launched) {
-        m_list.Save();
-        DownloadAndWait({std::make_shared<CDownLoadFileTaskGQ>(*m_launched)});
-    }
+    if (!m_launched)
+        return;
+    ReportFailure(toolkit::CreateDirectory(GetProjectsRoot()));
+    m_list.Save();
+    DownloadAndWait({std::make_shared<CDownLoadFileTaskGQ>(*m_launched)});
 }
 
 CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
@@ -72,13 +104,13 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     if (fields.size() < Count || !toolkit::IsPlainName(fields[Name]))
         return nullptr;
 
-    m_list = CProjectList::Load();
+    m_list = CProjectList();
     CXmlElement& solution = AddListEntry(m_list.Root(), u"Doveraravud"_s);
     solution.SetAttribute(kOnLine, u"1"_s);
     solution.SetAttribute(kId, u"项目id"_s);
     solution.SetAttribute(kVersion, u"0"_s);
     CXmlElement& project = AddProjectEntry(solution, fields[Name], fields[Type]);
-    project.SetAttribute(kFolderName, ServerFolderName(fields[Name]));
     project.SetAttribute(kId, fields[Id]);
+    project.SetAttribute(kFolderName, LaunchedFolderName(project, fields[Name]));
     return &project;
 }

@@ -18,6 +18,8 @@
 #include <QStringEncoder>
 #include <QTimer>
 
+#include <unistd.h>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -244,6 +246,26 @@ TEST_F(Online, AServerSolutionThatComesBackFindsItsFolderAndTheReviewersWork)
     EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("N/意见.docx", "N/P/记录.docx", "N/P/m.gim"));
     EXPECT_TRUE(QFileInfo(GetProjectsRoot() + "X").isDir());
     EXPECT_THAT(TrashedNames(), ElementsAre("m.gim")); // the first version, replaced by the second
+}
+
+// The first catalogue is held until a file of the second solution has come, which only a download that runs beside it
+// can ask for. The message at the end lists the failures in the order of the list, as one download at a time would.
+TEST_F(Online, DownloadsRunSeveralAtOnceAndReportInTheOrderOfTheList)
+{
+    UseEdition("_XR");
+    AnswerProjects(R"({"content":[{"name":"A","id":"1","version":"v1"},
+        {"name":"B","id":"2","version":"v1","projects":[{"name":"P","id":"3","prjType":"变电"}]}]})");
+    server.Answer("mainids=1", {.fault = Fault::Hangs, .heldUntil = "fileid=5"});
+    server.Answer("mainids=2", {R"({"success":true,"content":[{"files":[{"name":"b.pdf","id":"5"}]}]})"});
+    server.Answer("mainids=3", {R"({"success":true,"content":[{"files":[{"name":"p.gim","id":"6"}]}]})"});
+    server.Answer("fileid=5", {"b"});
+    server.Answer("fileid=6", {"", Fault::Refuses});
+
+    const AppDriver app(LoggingIn([](ModalAnswers& user) {
+        user.ExpectMessage("“A”的文件目录：服务器中断了连接\n“B/P/p.gim”：服务器返回错误500");
+    }));
+    EXPECT_THAT(ProjectFiles(), ElementsAre("B/b.pdf"));
+    EXPECT_THAT(Listed(), ElementsAre("1 A", "2 B", "2.1 P"));
 }
 
 // Listed before owners were noted, and with no new version, so that the sync fetches nothing new for it. A project may
@@ -537,8 +559,7 @@ TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
 // The same holds while an opening downloads a new version: the entry is then not opened.
 TEST_F(Online, AClosingAskedForWhileAnOpeningDownloadsIsCarriedOutWhenItEnds)
 {
-    // The download that hangs ends when the server has not answered for so long; a busy machine logs in well before.
-    UseEdition("_YM", 5);
+    UseEdition("_YM");
     const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1"}]})";
     AnswerProjects(projects);
     server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
@@ -547,7 +568,11 @@ TEST_F(Online, AClosingAskedForWhileAnOpeningDownloadsIsCarriedOutWhenItEnds)
 
     AnswerProjects(QByteArray(projects).replace("v1", "v2"));
     server.Answer("fileid=1", {"", Fault::Hangs});
-    app.ExpectDialog("modalProgress", [](QWidget&) { RequestClose(*CFrameManager::GetMainFrame()); });
+    server.HoldHanging(true);
+    app.ExpectDialog("modalProgress", [this](QWidget&) {
+        RequestClose(*CFrameManager::GetMainFrame());
+        server.HoldHanging(false);
+    });
     app.ExpectMessage("“N/a.pdf”：服务器无响应");
     app.OpenEntry("N");
     EXPECT_TRUE(Eventually([&] { return !app.Frame().isVisible(); }));
@@ -804,10 +829,10 @@ TEST_F(WebLaunch, DownloadsAndOpensTheNamedProject)
     const AppDriver app([](ModalAnswers&) {});
 
     EXPECT_EQ(app.Frame().windowTitle(), "Selvaro");
-    EXPECT_THAT(ProjectFiles(), ElementsAre("Doveraravud/站A/站.gim"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("旧/记录.docx", "Doveraravud/站A/站.gim"));
     ASSERT_EQ(GetCurSolutionGimList().size(), 1);
     EXPECT_TRUE(GetCurSolutionGimList()[0]->IsLoaded());
-    EXPECT_THAT(TrashedNames(), Contains("用户工程"));
+    EXPECT_THAT(TrashedNames(), Not(Contains("用户工程")));
     EXPECT_EQ(ReadTestFile(block.fileName()).at(1048), 1);
 }
 
@@ -827,6 +852,99 @@ TEST_F(WebLaunch, ANameThatLeavesTheFolderQueuesNothing)
     const AppDriver app([](ModalAnswers&) {});
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_EQ(GetCurSolution(), nullptr);
+}
+
+// A launcher under the usual umask makes the block readable by all. The list starts afresh at each launch; the folders
+// of earlier launches stay, and another project of the same name gets a folder of its own.
+TEST_F(WebLaunch, ALaunchedProjectKeepsTheReviewersWorkAcrossLaunches)
+{
+    const TestServer::Reply package{.body = test_support::MakeSampleDevice().ToBytes(),
+                                    .headers = "Content-Disposition: attachment; filename=m.gim\r\n"};
+    for (const char* id : {"id=42", "id=43", "id=44"})
+        server.Answer(id, package);
+    const auto launch = [&](const CString& text) {
+        Launch(text);
+        ASSERT_TRUE(QFile::setPermissions(block.fileName(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const AppDriver app([](ModalAnswers&) {});
+        EXPECT_EQ(GetCurSolutionGimList().size(), 1);
+    };
+    const QStringList work{"Doveraravud/站A/评审记录/附件/站A问题记录.docx", "Doveraravud/站A/评审记录/评分.xml",
+                           "Doveraravud/站A/检查/结果.cache"};
+
+    launch("42&站A&变电新建工程");
+    for (const CString& file : work)
+        WriteTestFile(GetProjectsRoot() + file, "mine");
+    const QStringList trashed = TrashedNames();
+    launch("42&站A&变电新建工程");
+    EXPECT_THAT(ProjectFiles(), testing::IsSupersetOf(work));
+    launch("43&站B&变电新建工程");
+    launch("42&站A&变电新建工程");
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 站A"));
+    EXPECT_THAT(ProjectFiles(),
+                UnorderedElementsAre(work[0], work[1], work[2], "Doveraravud/站A/m.gim", "Doveraravud/站B/m.gim"));
+
+    launch("44&站A&变电新建工程");
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 站A-1"));
+    EXPECT_THAT(ProjectFiles(), Contains("Doveraravud/站A-1/m.gim"));
+    EXPECT_THAT(ProjectFiles(), testing::IsSupersetOf(work));
+    EXPECT_EQ(TrashedNames(), trashed);
+}
+
+// A block that exists and is refused is named to the user, and is itself left as it is.
+TEST_F(WebLaunch, AStartWithoutAValidLaunchChangesNothingOnDisk)
+{
+    struct Start
+    {
+        const char* what;
+        const char* launch;
+        std::function<void(QFile& block)> spoil;
+        const char* message;
+    };
+    const auto allowing = [](QFile::Permissions others) {
+        return [=](QFile& block) { ASSERT_TRUE(block.setPermissions(QFile::ReadOwner | QFile::WriteOwner | others)); };
+    };
+    const char* const valid = "42&站A&变电新建工程";
+    const Start starts[] = {
+        {"no block", valid, [](QFile& block) { block.remove(); }, nullptr},
+        {"too few fields", "42&站A", [](QFile&) {}, nullptr},
+        {"writable by the group", valid, allowing(QFile::ReadGroup | QFile::WriteGroup), "启动信息可被其他用户改写"},
+        {"writable by others", valid, allowing(QFile::WriteOther), "启动信息可被其他用户改写"},
+        {"another owner", valid, [](QFile& block) { ASSERT_EQ(chown(qPrintable(block.fileName()), 65534, -1), 0); },
+         "启动信息属于其他用户"},
+        {"too short", valid, [](QFile& block) { ASSERT_TRUE(block.resize(1000)); }, "启动信息不完整"},
+    };
+    const auto filesOnDisk = [] {
+        QMap<CString, QByteArray> files;
+        for (const CString& file : FilesBelow(GetProjectsRoot()))
+            files.insert(file, ReadTestFile(file));
+        return files;
+    };
+    for (const auto& [what, text, spoil, message] : starts) {
+        SCOPED_TRACE(what);
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(R"(<SolutionConfig ProNum="1" ProName="Doveraravud" ProFileName="Doveraravud" OnLine="1">
+                       <ProjectConfig ProNum="1.1" ProName="站A" ProFileName="站A" Id="42"/></SolutionConfig>)");
+        WriteTestFile(GetProjectsRoot() + "Doveraravud/站A/评审记录/评分.xml", "mine");
+        Launch(text);
+        spoil(block);
+        const auto before = filesOnDisk();
+        const QByteArray blockBefore = block.exists() ? ReadTestFile(block.fileName()) : QByteArray();
+        const QStringList trashed = TrashedNames();
+        {
+            const AppDriver app([&](ModalAnswers& user) {
+                if (message)
+                    user.ExpectMessage(message);
+            });
+            EXPECT_EQ(GetCurSolution(), nullptr);
+        }
+        EXPECT_EQ(filesOnDisk(), before);
+        EXPECT_EQ(TrashedNames(), trashed);
+        EXPECT_THAT(server.Requests(), IsEmpty());
+        if (message) {
+            EXPECT_EQ(ReadTestFile(block.fileName()), blockBefore);
+        }
+    }
 }
 
 TEST(Login, CancellingEndsTheProcessWithCode1)

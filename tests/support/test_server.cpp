@@ -39,6 +39,18 @@ void TestServer::Serve(QTcpSocket& client)
     const auto rule = std::ranges::find_if(m_rules, [&](const auto& entry) { return target.endsWith(entry.first); });
     const bool known = rule != m_rules.end();
     const Reply reply = known ? rule->second : Reply();
+    for (auto& [until, held] : m_heldUntil)
+        if (held && target.endsWith(until))
+            held->disconnectFromHost();
+    if (reply.fault == Fault::Hangs && !reply.heldUntil.isEmpty()) {
+        const bool released = std::ranges::any_of(
+            m_requests, [&](const QByteArray& earlier) { return earlier.endsWith(reply.heldUntil); });
+        if (released)
+            client.disconnectFromHost();
+        else
+            m_heldUntil.append({reply.heldUntil, &client});
+        return;
+    }
     if (reply.fault == Fault::Hangs) {
         m_held.append(target);
         HoldHanging(m_holdsHanging);

@@ -3,14 +3,17 @@
 
 #include "host/toolkit/text.h"
 
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 class TestServer
 {
 public:
     /// A reply that hangs is never sent. The client's time for that request runs out as soon as the server has it,
     /// as it would after the wait that its setting gives, or, while the test holds such requests, once it lets them
-    /// go. The other requests keep the time that the setting gives them, so that a busy machine fails none of them.
+    /// go; one with `heldUntil` waits for that other request instead. The other requests keep the time that the
+    /// setting gives them, so that a busy machine fails none of them.
     enum class Fault { None, Hangs, ClosesHalfWay, Refuses };
 
     struct Reply
@@ -18,6 +21,8 @@ public:
         QByteArray body;
         Fault fault = Fault::None;
         QByteArray headers; ///< further lines, each ending with CR LF
+        /// With `Hangs`: the connection closes unanswered once a request whose target ends with this has come.
+        QByteArray heldUntil;
     };
 
     TestServer();
@@ -38,6 +43,7 @@ private:
     void Serve(QTcpSocket& client);
 
     QTcpServer m_server;
+    QList<std::pair<QByteArray, QPointer<QTcpSocket>>> m_heldUntil;
     QList<std::pair<QByteArray, Reply>> m_rules;
     QByteArrayList m_requests;
     bool m_holdsHanging = false;

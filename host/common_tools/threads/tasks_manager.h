@@ -1,4 +1,5 @@
-// A named queue that runs its tasks one after another on a thread of its own, as soon as they are added.
+// A named queue that runs its tasks as soon as they are added: one after another on a thread of its own, or, where it
+// is told so, up to a few at once, each started in the order added.
 #pragma once
 
 #include "host/common_tools/threads/task.h"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class ITasksManager
 {
@@ -19,6 +21,10 @@ public:
     /// The queue shares the task until it has run, so no owner can delete a running task.
     void AddTask(std::shared_ptr<ITask> task);
 
+    /// How many tasks may run at the same time, at least 1; the default runs them one after another. Tasks that wait
+    /// when it grows start as workers become free.
+    void SetConcurrency(int count);
+
     /// Whether nothing waits or runs.
     bool IsDone() const;
 
@@ -26,9 +32,13 @@ public:
     void Stop(bool wait);
 
 private:
-    void RunTasks();
+    void StartWorkers();
+    void RunTasks(size_t worker);
 
     mutable std::mutex m_mutex;
-    std::deque<std::shared_ptr<ITask>> m_tasks; // the front one is running
-    std::jthread m_thread;
+    std::deque<std::shared_ptr<ITask>> m_waiting;
+    std::vector<std::shared_ptr<ITask>> m_running;
+    std::vector<std::jthread> m_workers; // one a slot; a slot whose worker ran dry is free
+    std::vector<bool> m_busy;
+    size_t m_concurrency = 1;
 };

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <mutex>
+
 namespace {
 
 struct FunctionTask : ITask
@@ -49,6 +51,41 @@ TEST(TaskQueue, StoppingWaitsForATaskThatStillNeedsTheUiThread)
     queue.Stop(true);
     EXPECT_TRUE(ranOnUiThread);
     EXPECT_TRUE(queue.IsDone());
+}
+
+// Two workers are held by the first two tasks, so the third waits for good; stopping ends the two and drops the third.
+TEST(TaskQueue, RunsAsManyAtOnceAsItIsToldInTheOrderAdded)
+{
+    ITasksManager& queue = ITasksManager::Inst("several");
+    queue.SetConcurrency(2);
+    std::mutex mutex;
+    std::vector<int> started;
+    std::vector<std::shared_ptr<ITask>> tasks;
+    for (int n = 0; n < 3; ++n) {
+        tasks.push_back(std::make_shared<FunctionTask>([&, n](ITask& task) {
+            {
+                const std::scoped_lock lock(mutex);
+                started.push_back(n);
+            }
+            CSynchronizer::WaitUntil([&] { return task.IsStoped(); });
+        }));
+        queue.AddTask(tasks.back());
+    }
+    CSynchronizer::WaitUntil([&] {
+        const std::scoped_lock lock(mutex);
+        return started.size() == 2;
+    });
+    EXPECT_FALSE(queue.IsDone());
+    EXPECT_EQ(tasks[2]->GetState(), ITask::State::Waiting);
+
+    queue.Stop(true);
+    EXPECT_THAT(started, testing::UnorderedElementsAre(0, 1));
+    EXPECT_TRUE(queue.IsDone());
+
+    bool ranAfterStop = false;
+    queue.AddTask(std::make_shared<FunctionTask>([&](ITask&) { ranAfterStop = true; }));
+    CSynchronizer::WaitUntil([&] { return queue.IsDone(); });
+    EXPECT_TRUE(ranAfterStop);
 }
 
 TEST(ModalProgress, CancelStopsTheWorkerAndWaitsForIt)
