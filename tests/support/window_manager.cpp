@@ -1,23 +1,98 @@
 #include "tests/support/window_manager.h"
 
 #include "host/platform/close_request_watch.h"
+#include "host/toolkit/text.h"
+#include "tests/support/user_input.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-void RequestClose(const QWidget& window)
+#include <memory>
+
+namespace {
+
+using qmr::platform::InternX11Atom;
+
+xcb_connection_t* Connection()
 {
-    using qmr::platform::InternX11Atom;
-    xcb_connection_t* connection = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+void SendClientMessage(xcb_window_t to, xcb_window_t window, const char* type, std::uint32_t value, std::uint32_t mask)
+{
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = xcb_window_t(window.winId());
-    request.type = InternX11Atom("WM_PROTOCOLS");
-    request.data.data32[0] = InternX11Atom("WM_DELETE_WINDOW");
+    request.window = window;
+    request.type = InternX11Atom(type);
+    request.data.data32[0] = value;
     request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    xcb_send_event(Connection(), 0, to, mask, reinterpret_cast<const char*>(&request));
+    xcb_flush(Connection());
+}
+
+/// The 32-bit values of a window's property.
+QList<unsigned> Property(xcb_window_t window, const char* name)
+{
+    const xcb_atom_t atom = InternX11Atom(name);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            Connection(), xcb_get_property(Connection(), 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr),
+        &std::free);
+    QList<unsigned> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    for (int index = 0; index < xcb_get_property_value_length(reply.get()) / 4; ++index)
+        values.append(data[index]);
+    return values;
+}
+
+} // namespace
+
+void RequestClose(const QWidget& window)
+{
+    const auto id = xcb_window_t(window.winId());
+    SendClientMessage(id, id, "WM_PROTOCOLS", InternX11Atom("WM_DELETE_WINDOW"), XCB_EVENT_MASK_NO_EVENT);
+}
+
+WindowManager::WindowManager()
+{
+    m_process.setProgram(u"openbox"_s);
+    m_process.setArguments({u"--sm-disable"_s});
+    m_process.start();
+    EXPECT_TRUE(m_process.waitForStarted()) << "openbox: " << m_process.errorString().toStdString();
+    EXPECT_TRUE(Eventually([] { return !Property(Root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); }));
+}
+
+WindowManager::~WindowManager()
+{
+    m_process.terminate();
+    m_process.waitForFinished();
+}
+
+int WindowManager::StateOf(const QWidget& window)
+{
+    const QList<unsigned> state = Property(xcb_window_t(window.winId()), "WM_STATE");
+    return state.isEmpty() ? 0 : int(state.front());
+}
+
+void WindowManager::Minimise(const QWidget& window)
+{
+    constexpr std::uint32_t kIconic = 3;
+    SendClientMessage(Root(), xcb_window_t(window.winId()), "WM_CHANGE_STATE", kIconic,
+                      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+QList<unsigned> WindowManager::StackingOrder()
+{
+    return Property(Root(), "_NET_CLIENT_LIST_STACKING");
 }

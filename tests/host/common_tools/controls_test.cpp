@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
@@ -405,6 +406,27 @@ TEST(Dialogs, ASidePaneThatComesBackKeepsTheWindowOnTheScreen)
         QTest::qWait(50);
         EXPECT_EQ(window.width(), width) << maximised;
         EXPECT_LE(window.geometry().right(), room.right()) << maximised;
+    }
+}
+
+// A dialog that placed itself, as one below the centre of the view does, appears with its whole frame on the screen,
+// shrunk where the screen is too small for it.
+TEST(Dialogs, AppearWithTheirFrameOnTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {
+        {room.left() + 300, room.bottom() - 399, 800, 400},            // its lower edge at the bottom of the screen
+        {room.right() - 100, room.top() + 200, 600, 300},              // past the right edge
+        {room.left() - 50, room.top() - 20, 600, 300},                 // past the upper left corner
+        {room.left() + 10, room.top() + 10, 600, room.height() + 200}, // taller than the screen
+    };
+    for (int index = 0; const QRect& place : places) {
+        const QPointer<CBaseDialog> dialog = new CBaseDialog("placed", "标题");
+        dialog->setGeometry(place);
+        dialog->ShowModeless();
+        const QRect withFrame = dialog->geometry().adjusted(-4, -36, 4, 4); // a title bar and borders
+        EXPECT_TRUE(room.contains(withFrame)) << "place " << index++;
+        dialog->close();
     }
 }
 
