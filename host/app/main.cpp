@@ -13,12 +13,10 @@ namespace {
 /// The program's options. They are read twice: for help before anything needs a display, and then for the start.
 struct StartOptions
 {
-    StartOptions()
-    {
-        parser.addHelpOption();
-        parser.addOptions({home, samples});
-    }
+    // Not Qt's help option, which also offers a help with the options of the windows: that one needs the display.
+    StartOptions() { parser.addOptions({help, home, samples}); }
 
+    QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}, u"显示各选项的说明"_s};
     QCommandLineOption home{u"home"_s, u"存放配置、资源库和用户工程的文件夹"_s, u"DIR"_s,
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/brindlex"_s};
     QCommandLineOption samples{u"samples"_s, u"该文件夹是新的时，放入示例工程和示例模型"_s};
@@ -32,7 +30,7 @@ void PrintHelpIfAsked(int argc, char** argv)
     StartOptions options;
     // Other faults of the arguments, and the options of the windows, wait for the start.
     std::ignore = options.parser.parse(QCoreApplication::arguments());
-    if (options.parser.isSet(u"help"_s) || options.parser.isSet(u"help-all"_s))
+    if (options.parser.isSet(options.help))
         options.parser.showHelp();
 }
 

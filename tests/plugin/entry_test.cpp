@@ -65,6 +65,8 @@ TEST(Entry, TheRealProgramGivesHelpWithoutADisplay)
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
     const CString help = program.readAllStandardOutput();
     EXPECT_TRUE(help.contains("--home <DIR>") && help.contains("--samples")) << help;
+    // It lists no help of the windows' options, which it could not give here.
+    EXPECT_FALSE(help.contains("Qt") || help.contains("--help-all")) << help;
 }
 
 TEST(CommandListeners, AreNotifiedInOrderAndMayRemoveThemselves)

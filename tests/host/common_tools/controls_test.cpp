@@ -1,6 +1,7 @@
 #include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/controls/prop_list.h"
 #include "host/common_tools/controls/tab_container.h"
+#include "host/common_tools/controls/thumb_nail_control.h"
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/window_placement.h"
 #include "host/toolkit/path_config.h"
@@ -16,6 +17,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTextDocument>
@@ -428,6 +430,32 @@ TEST(Dialogs, AppearWithTheirFrameOnTheScreen)
         EXPECT_TRUE(room.contains(withFrame)) << "place " << index++;
         dialog->close();
     }
+}
+
+// A picture too large for the image reader to hold whole is read at the size of its tile; only what is no picture
+// cannot be previewed.
+TEST(Thumbnails, PreviewLargePicturesAtTheSizeOfTheTile)
+{
+    const CString folder = NewTestFolder();
+    {
+        QImage large(8000, 8000, QImage::Format_RGB888); // read whole, as 32-bit pixels, past 128 MB
+        large.fill(Qt::darkGreen);
+        ASSERT_TRUE(large.save(folder + "大.jpg", "JPG"));
+    }
+    QImage small(40, 20, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(folder + "小.png"));
+    WriteTestFile(folder + "坏.jpg", "no picture");
+
+    CThumbNailControl strip({120, 90});
+    strip.SetPictures({folder + "大.jpg", folder + "小.png", folder + "坏.jpg"});
+    const QList<QLabel*> tiles = strip.widget()->findChildren<QLabel*>();
+    ASSERT_EQ(tiles.size(), 3);
+    for (const auto& [index, previewed] : {std::pair{0, true}, {1, true}, {2, false}}) {
+        EXPECT_EQ(!tiles[index]->pixmap().isNull(), previewed) << index;
+        EXPECT_EQ(tiles[index]->text() == "无法预览", !previewed) << index;
+    }
+    EXPECT_LE(tiles[0]->pixmap().width(), 120);
 }
 
 TEST(Prompts, SavingAsksAboutTheNameWithItsExtension)
