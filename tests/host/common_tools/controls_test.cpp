@@ -1,5 +1,6 @@
 #include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/controls/prop_list.h"
+#include "host/common_tools/controls/still_under_clicks.h"
 #include "host/common_tools/controls/tab_container.h"
 #include "host/common_tools/controls/thumb_nail_control.h"
 #include "host/common_tools/windows/base_dialog.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTextDocument>
 
 using testing::ElementsAre;
@@ -116,35 +118,114 @@ TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
     EXPECT_TRUE(list.indexWidget(list.GetCellIndex(0, "名称")));
 }
 
-// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
-TEST_F(TreeList, AClickOnAHalfShownRowLeavesTheListWhereItIs)
+// Lists of twenty rows whose sixth row is half shown at the bottom: the host's tree list, its property list and a
+// plain table that acts on a double-click.
+class HalfShownRow : public TreeList
 {
-    for (int row = 0; row < 20; ++row)
-        Add(root, CString::number(row));
-    list.UpdateList();
-    CPropList properties("properties");
-    CPropList::Rows rows;
-    for (int row = 0; row < 20; ++row)
-        rows.emplace_back(CString::number(row), CString());
-    properties.AddGroup("组", rows);
-    properties.show();
+protected:
+    HalfShownRow()
+    {
+        for (int row = 0; row < 20; ++row)
+            Add(root, CString::number(row));
+        list.UpdateList();
+        CPropList::Rows rows;
+        for (int row = 0; row < 20; ++row)
+            rows.emplace_back(CString::number(row), CString());
+        properties.AddGroup("组", rows);
+        table.setObjectName("table");
+        for (int row = 0; row < 20; ++row) {
+            table.insertRow(row);
+            table.setItem(row, 0, new QTableWidgetItem(CString::number(row)));
+        }
+        KeepStillUnderClicks(table);
+        for (QAbstractItemView* view : Views()) {
+            view->show();
+            const QRect place = view->visualRect(Sixth(*view));
+            view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
+        }
+    }
 
-    for (QTreeView* view : std::initializer_list<QTreeView*>{&list, &properties}) {
-        QModelIndex sixth = view->model()->index(0, 0);
+    std::vector<QAbstractItemView*> Views() { return {&list, &properties, &table}; }
+
+    static QModelIndex Sixth(const QAbstractItemView& view)
+    {
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        QModelIndex sixth = view.model()->index(0, 0);
         for (int row = 0; row < 5; ++row)
-            sixth = view->indexBelow(sixth);
+            sixth = tree ? tree->indexBelow(sixth) : sixth.siblingAtRow(sixth.row() + 1);
+        return sixth;
+    }
+    static QPoint BottomOfSixth(const QAbstractItemView& view)
+    {
+        return {view.visualRect(Sixth(view)).center().x(), view.viewport()->height() - 2};
+    }
+    /// The second press of a double-click, and then its release, which the double-click of the tests leaves out.
+    static void DoubleClickAndRelease(const QAbstractItemView& view)
+    {
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, BottomOfSixth(view));
+        const QModelIndex sixth = Sixth(view);
+        EXPECT_FALSE(view.viewport()->rect().contains(view.visualRect(sixth))) << "moved under the press";
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, BottomOfSixth(view));
+    }
+    static bool Shows(const QAbstractItemView& view, const QModelIndex& index)
+    {
+        return view.viewport()->rect().contains(view.visualRect(index));
+    }
+
+    CPropList properties{"properties"};
+    QTableWidget table{0, 1};
+};
+
+// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
+TEST_F(HalfShownRow, AClickLeavesTheListWhereItIs)
+{
+    for (QAbstractItemView* view : Views()) {
+        const QModelIndex sixth = Sixth(*view);
         const QRect place = view->visualRect(sixth);
-        view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
-        const QPoint point(place.center().x(), view->viewport()->height() - 2);
         for (int click = 0; click < 2; ++click) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, BottomOfSixth(*view));
             QTest::qWait(QApplication::doubleClickInterval() + 200);
             EXPECT_EQ(view->currentIndex().siblingAtColumn(0), sixth) << view->objectName().toStdString() << click;
             EXPECT_EQ(view->visualRect(sixth).top(), place.top()) << view->objectName().toStdString() << click;
         }
         QTest::keyClick(view, Qt::Key_Down);
-        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
-            << view->objectName().toStdString();
+        EXPECT_TRUE(Shows(*view, view->currentIndex())) << view->objectName().toStdString();
+    }
+}
+
+// Its editor would sit half outside the list. The row comes into view once the press is over, however the editor
+// opened.
+TEST_F(HalfShownRow, AnEditorBringsItsRowIntoView)
+{
+    properties.clear();
+    CPropList::Rows rows;
+    for (int row = 0; row < 20; ++row)
+        rows.emplace_back(CString::number(row), CString());
+    properties.AddGroup("组", rows, CPropList::Access::Editable);
+    const struct
+    {
+        QAbstractItemView* view;
+        bool byKey;
+    } ways[] = {{&list, true}, {&list, false}, {&properties, true}, {&properties, false}};
+    for (const auto& [view, byKey] : ways) {
+        const CString name = view->objectName() + (byKey ? " F2" : " double-click");
+        view->scrollToTop();
+        const QModelIndex sixth = Sixth(*view);
+        ASSERT_FALSE(Shows(*view, sixth)) << name;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, BottomOfSixth(*view));
+        if (byKey)
+            QTest::keyClick(view, Qt::Key_F2);
+        else
+            DoubleClickAndRelease(*view);
+        const QModelIndex edited = view == &list ? sixth : sixth.siblingAtColumn(1);
+        QWidget* editor = view->indexWidget(edited);
+        ASSERT_TRUE(editor) << name;
+        EXPECT_TRUE(Shows(*view, edited)) << name;
+        EXPECT_TRUE(view->viewport()->rect().contains(editor->geometry())) << name;
+        if (view == &list)
+            list.CancelEdit();
+        else
+            QTest::keyClick(editor, Qt::Key_Escape);
     }
 }
 
