@@ -14,9 +14,15 @@ namespace {
 struct StartOptions
 {
     // Not Qt's help option, which also offers a help with the options of the windows: that one needs the display.
-    StartOptions() { parser.addOptions({help, home, samples}); }
+    // Its longer name still gives this help, without a line of its own.
+    StartOptions()
+    {
+        helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, helpAll, home, samples});
+    }
 
     QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}, u"显示各选项的说明"_s};
+    QCommandLineOption helpAll{u"help-all"_s, u"显示各选项的说明"_s};
     QCommandLineOption home{u"home"_s, u"存放配置、资源库和用户工程的文件夹"_s, u"DIR"_s,
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/brindlex"_s};
     QCommandLineOption samples{u"samples"_s, u"该文件夹是新的时，放入示例工程和示例模型"_s};
@@ -30,7 +36,7 @@ void PrintHelpIfAsked(int argc, char** argv)
     StartOptions options;
     // Other faults of the arguments, and the options of the windows, wait for the start.
     std::ignore = options.parser.parse(QCoreApplication::arguments());
-    if (options.parser.isSet(options.help))
+    if (options.parser.isSet(options.help) || options.parser.isSet(options.helpAll))
         options.parser.showHelp();
 }
 
