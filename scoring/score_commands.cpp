@@ -87,7 +87,8 @@ void CIntellReviewLibCmd::Execute()
 {
     if (!CBusinessCommonTools::CheckGims())
         return;
-    if (CIntellReviewLibDlg& window = GetIntellReviewLibDlg(); window.isVisible())
+    // A minimised window comes back: there may be no task bar to bring it.
+    if (CIntellReviewLibDlg& window = GetIntellReviewLibDlg(); window.isVisible() && !window.isMinimized())
         window.hide();
     else
         window.Show();

@@ -15,12 +15,16 @@ namespace {
 /// The program's options. They are read twice: for help before anything needs a display, and then for the start.
 struct StartOptions
 {
+    // Not Qt's help option, which also offers a help with the options of the windows: that one needs the display.
+    // Its longer name still gives this help, without a line of its own.
     StartOptions()
     {
-        parser.addHelpOption();
-        parser.addOptions({home, samples});
+        helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, helpAll, home, samples});
     }
 
+    QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}, u"显示各选项的说明"_s};
+    QCommandLineOption helpAll{u"help-all"_s, u"显示各选项的说明"_s};
     QCommandLineOption home{u"home"_s, u"存放配置、资源库和用户工程的文件夹"_s, u"DIR"_s,
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/brindlex"_s};
     QCommandLineOption samples{u"samples"_s, u"该文件夹是新的时，放入示例工程和示例模型"_s};
@@ -34,7 +38,7 @@ void PrintHelpIfAsked(int argc, char** argv)
     StartOptions options;
     // Other faults of the arguments, and the options of the windows, wait for the start.
     std::ignore = options.parser.parse(QCoreApplication::arguments());
-    if (options.parser.isSet(u"help"_s) || options.parser.isSet(u"help-all"_s))
+    if (options.parser.isSet(options.help) || options.parser.isSet(options.helpAll))
         options.parser.showHelp();
 }
 

@@ -1,5 +1,6 @@
 #include "roaming/line/model_cruise_debug_dlg.h"
 
+#include "host/common_tools/controls/still_under_clicks.h"
 #include "host/common_tools/controls/tree_combo_box.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/gis_common_tool.h"
@@ -44,6 +45,7 @@ QTableWidget* CreateRouteList()
     header.setStretchLastSection(true);
     header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header.setHighlightSections(false);
+    KeepStillUnderClicks(*list); // a double-click starts the route under the pointer
     return list;
 }
 

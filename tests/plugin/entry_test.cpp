@@ -109,14 +109,18 @@ TEST(Entry, TheRealProgramGivesHelpWithoutADisplay)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(BesideTests("AppStarter"), {"--help"});
-    ASSERT_TRUE(program.waitForFinished(-1));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
-    const CString help = program.readAllStandardOutput();
-    EXPECT_TRUE(help.contains("--home <DIR>") && help.contains("--samples")) << help;
+    for (const char* option : {"--help", "--help-all"}) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(BesideTests("AppStarter"), {option});
+        ASSERT_TRUE(program.waitForFinished(-1)) << option;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(program.exitCode(), 0) << option << program.readAllStandardError().constData();
+        const CString help = program.readAllStandardOutput();
+        EXPECT_TRUE(help.contains("--home <DIR>") && help.contains("--samples")) << help;
+        // It promises no help of the windows' options, which it could not give here.
+        EXPECT_FALSE(help.contains("Qt") || help.contains("--help-all")) << help;
+    }
 }
 
 TEST(CommandListeners, AreNotifiedInOrderAndMayRemoveThemselves)

@@ -6,8 +6,9 @@
 #include "records/faq/faq_library.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
+#include "tests/support/window_manager.h"
 
-#include <QProcess>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -236,16 +237,38 @@ protected:
     QPointer<QWidget> window;
 };
 
-// A message box or a file dialog raises the main window; the window manager keeps the library window above it only
-// when the window names its owner.
-TEST_F(LibraryWindow, IsOwnedByTheMainWindow)
+// A message box or a file dialog raises the main window, and the window manager keeps the library window and the check
+// dialog above it. Yet each has a minimise box of its own, which hides it alone: the main window stays.
+TEST(WindowsWithAMinimiseBox, MinimiseAloneAndStayAboveTheMainWindow)
 {
-    QProcess xprop;
-    xprop.start("xprop", {"-id", CString::number(window->winId()), "WM_TRANSIENT_FOR"});
-    ASSERT_TRUE(xprop.waitForFinished(-1));
-    const CString owner = CString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1).trimmed();
-    EXPECT_EQ(owner.toULongLong(nullptr, 16), app.Frame().winId()) << owner;
-    EXPECT_TRUE(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+    constexpr int kShown = 1;
+    constexpr int kMinimised = 3;
+    const WindowManager manager;
+    AppDriver app;
+    app.OpenProject(test_support::MakeSampleLine());
+    const QWidget& frame = app.Frame();
+    for (const auto& [command, name] : {std::pair{kCommand, u"reviewLibrary"_s}, {"CMD_SDDATACHECK", "dataCheck"}}) {
+        app.RunCommand(command);
+        const QPointer<QWidget> shown = &Find(frame, name);
+        ASSERT_TRUE(Eventually([&] { return WindowManager::StateOf(*shown) == kShown; })) << name;
+        ASSERT_EQ(WindowManager::StateOf(frame), kShown);
+
+        QMessageBox box(QMessageBox::Information, kPromptCaption, "框", QMessageBox::Ok, &app.Frame());
+        box.setModal(false); // the program's boxes are answered at once, this one must stay a while
+        box.show();
+        ASSERT_TRUE(Eventually([&] { return WindowManager::StateOf(box) == kShown; }));
+        const QList<unsigned> order = WindowManager::StackingOrder();
+        EXPECT_GT(order.indexOf(shown->winId()), order.indexOf(frame.winId())) << name;
+        box.close();
+
+        WindowManager::Minimise(*shown);
+        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(*shown) == kMinimised; })) << name;
+        EXPECT_EQ(WindowManager::StateOf(frame), kShown) << name;
+
+        // The command shows it again.
+        app.RunCommand(command);
+        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(Find(frame, name)) == kShown; })) << name;
+    }
 }
 
 // On the two scoring pages Escape ends an edit and does nothing more; the page of frequent problems passes it on to the

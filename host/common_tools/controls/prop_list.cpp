@@ -1,6 +1,7 @@
 #include "host/common_tools/controls/prop_list.h"
 
 #include "host/common_tools/controls/cell_tool_tip.h"
+#include "host/common_tools/controls/still_under_clicks.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -61,6 +62,7 @@ CPropList::CPropList(const CString& objectName)
     setUniformRowHeights(true);
     setItemDelegate(new CGridDelegate(this));
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+    KeepStillUnderClicks(*this);
     connect(this, &QTreeWidget::itemChanged, this, &CPropList::OnValueEdited);
 }
 
@@ -84,18 +86,14 @@ void CPropList::AddGroup(const CString& name, const Rows& rows, Access access)
     group->setExpanded(true);
 }
 
-// Qt would bring a half-shown row into view a moment after the click, under a pointer that may click again.
-void CPropList::mousePressEvent(QMouseEvent* event)
-{
-    const bool autoScrolls = hasAutoScroll();
-    setAutoScroll(false);
-    QTreeWidget::mousePressEvent(event);
-    setAutoScroll(autoScrolls);
-}
-
 bool CPropList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    return QTreeWidget::edit(index.siblingAtColumn(kValue), trigger, event);
+    const QModelIndex value = index.siblingAtColumn(kValue);
+    if (!QTreeWidget::edit(value, trigger, event))
+        return false;
+    if (indexWidget(value))
+        ShowCellOnceReleased(*this, value);
+    return true;
 }
 
 // The view ends the edit of the cell that is left, and a row's editor is always in its value cell.

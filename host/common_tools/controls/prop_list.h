@@ -30,7 +30,6 @@ protected:
     using QTreeWidget::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void OnValueEdited(QTreeWidgetItem* row);

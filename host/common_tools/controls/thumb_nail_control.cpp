@@ -14,6 +14,9 @@ QPixmap LoadThumbnail(const CString& path, QSize bounds)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Read at the size shown: a large picture read whole can pass the reader's memory limit.
+    if (const QSize size = reader.size(); size.isValid())
+        reader.setScaledSize(size.scaled(size.boundedTo(bounds), Qt::KeepAspectRatio).expandedTo({1, 1}));
     const QImage image = reader.read();
     if (image.isNull())
         return {};

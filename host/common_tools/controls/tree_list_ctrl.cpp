@@ -3,6 +3,7 @@
 #include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/controls/list_delegate.h"
 #include "host/common_tools/controls/list_model.h"
+#include "host/common_tools/controls/still_under_clicks.h"
 #include "host/toolkit/path_config.h"
 
 #include <QHeaderView>
@@ -21,6 +22,7 @@ CTreeListCtrl::CTreeListCtrl(const CString& objectName, QWidget* parent)
     setIndentation(16);
     header()->setSectionsMovable(false);
     header()->setMinimumSectionSize(20);
+    KeepStillUnderClicks(*this);
 
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& row) {
         m_expansion[m_model->GetKey(row)] = true;

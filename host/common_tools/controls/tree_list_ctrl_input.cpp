@@ -3,6 +3,7 @@
 
 #include "host/common_tools/controls/list_delegate.h"
 #include "host/common_tools/controls/list_model.h"
+#include "host/common_tools/controls/still_under_clicks.h"
 #include "host/common_tools/controls/tree_combo_box.h"
 
 #include <QComboBox>
@@ -41,11 +42,7 @@ void CTreeListCtrl::mousePressEvent(QMouseEvent* event)
     const CString columnKey = m_model->GetCell(cell).key;
     const QModelIndex before = SelectedRow();
 
-    // Qt would bring a half-shown row into view a moment after the click, under a pointer that may click again.
-    const bool autoScrolls = hasAutoScroll();
-    setAutoScroll(false);
     QTreeView::mousePressEvent(event);
-    setAutoScroll(autoScrolls);
     const bool changed = SelectedRow() != before;
     if (const QModelIndex row = QModelIndex(cell).siblingAtColumn(0); SelectedRow() == row) {
         m_pressedRow = row;
@@ -185,8 +182,15 @@ bool CTreeListCtrl::OpenEditor(const QModelIndex& index)
     if (!QTreeView::edit(cell, AllEditTriggers, nullptr))
         return false;
     m_editedCell = cell;
-    if (DropsDown(data.editor))
-        static_cast<QComboBox*>(indexWidget(cell))->showPopup();
+    // A half-shown row would leave its editor half outside the list; a list that drops down opens below the row.
+    std::function<void()> dropDown;
+    if (DropsDown(data.editor)) {
+        dropDown = [this, cell] {
+            if (auto* box = qobject_cast<QComboBox*>(indexWidget(cell)))
+                box->showPopup();
+        };
+    }
+    ShowCellOnceReleased(*this, cell, std::move(dropDown));
     return true;
 }
 

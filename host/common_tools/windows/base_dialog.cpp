@@ -34,6 +34,15 @@ void CBaseDialog::ShowModeless()
     activateWindow();
 }
 
+void CBaseDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        KeepOnScreen(*this);
+    QDialog::setVisible(visible);
+    if (visible && !isModal() && windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        MinimiseWithoutOwner(*this);
+}
+
 QPushButton* CBaseDialog::CreateButton(const CString& objectName, const CString& text, std::function<void()> press)
 {
     auto* button = new QPushButton(text, this);

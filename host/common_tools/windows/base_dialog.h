@@ -29,6 +29,9 @@ public:
     /// The host asks the dialog to close, also while it is hidden. One that stays visible has refused.
     virtual void OnCloseRequest() { reject(); }
 
+    /// Keeps its frame on the screen as it appears. A modeless one with a minimise box is minimised alone.
+    void setVisible(bool visible) override;
+
 protected:
     /// A button that Enter presses only when it is made the default one.
     QPushButton* CreateButton(const CString& objectName, const CString& text, std::function<void()> press);

@@ -1,8 +1,14 @@
 #include "host/common_tools/windows/window_placement.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +36,40 @@ void ResizeOnScreen(QWidget& window, const QSize& size)
         window.setGeometry(place);
     else
         window.resize(place.size());
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    if (window.isMaximized() || window.isFullScreen() || !window.testAttribute(Qt::WA_Moved))
+        return;
+    const QRect room = RoomOf(window);
+    QRect place(window.geometry().topLeft(), window.size().boundedTo(room.size()));
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    place.moveLeft(std::max(place.left(), room.left()));
+    place.moveTop(std::max(place.top(), room.top()));
+    if (place != window.geometry())
+        window.setGeometry(place);
+}
+
+// A window that names its owner is minimised together with it, since the window manager minimises a family of windows
+// from its head. One that names the root window instead belongs to its program's group: it still stays above the
+// group's windows, but is minimised alone.
+void MinimiseWithoutOwner(const QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.isWindow() || !window.windowHandle() || !window.windowHandle()->handle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+    if (!tree)
+        return;
+    const xcb_window_t root = tree->root;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &root);
+    xcb_flush(connection);
 }
 
 void ShowSidePane(QWidget& window, bool shown)

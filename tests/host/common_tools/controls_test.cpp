@@ -1,6 +1,8 @@
 #include "host/common_tools/controls/common_data_source.h"
 #include "host/common_tools/controls/prop_list.h"
+#include "host/common_tools/controls/still_under_clicks.h"
 #include "host/common_tools/controls/tab_container.h"
+#include "host/common_tools/controls/thumb_nail_control.h"
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/common_tools/windows/window_placement.h"
 #include "host/toolkit/path_config.h"
@@ -14,9 +16,12 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTextDocument>
 
 using testing::ElementsAre;
@@ -113,35 +118,114 @@ TEST_F(TreeList, ADoubleClickEditsOnlyTheRowThatItsFirstClickSelected)
     EXPECT_TRUE(list.indexWidget(list.GetCellIndex(0, "名称")));
 }
 
-// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
-TEST_F(TreeList, AClickOnAHalfShownRowLeavesTheListWhereItIs)
+// Lists of twenty rows whose sixth row is half shown at the bottom: the host's tree list, its property list and a
+// plain table that acts on a double-click.
+class HalfShownRow : public TreeList
 {
-    for (int row = 0; row < 20; ++row)
-        Add(root, CString::number(row));
-    list.UpdateList();
-    CPropList properties("properties");
-    CPropList::Rows rows;
-    for (int row = 0; row < 20; ++row)
-        rows.emplace_back(CString::number(row), CString());
-    properties.AddGroup("组", rows);
-    properties.show();
+protected:
+    HalfShownRow()
+    {
+        for (int row = 0; row < 20; ++row)
+            Add(root, CString::number(row));
+        list.UpdateList();
+        CPropList::Rows rows;
+        for (int row = 0; row < 20; ++row)
+            rows.emplace_back(CString::number(row), CString());
+        properties.AddGroup("组", rows);
+        table.setObjectName("table");
+        for (int row = 0; row < 20; ++row) {
+            table.insertRow(row);
+            table.setItem(row, 0, new QTableWidgetItem(CString::number(row)));
+        }
+        KeepStillUnderClicks(table);
+        for (QAbstractItemView* view : Views()) {
+            view->show();
+            const QRect place = view->visualRect(Sixth(*view));
+            view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
+        }
+    }
 
-    for (QTreeView* view : std::initializer_list<QTreeView*>{&list, &properties}) {
-        QModelIndex sixth = view->model()->index(0, 0);
+    std::vector<QAbstractItemView*> Views() { return {&list, &properties, &table}; }
+
+    static QModelIndex Sixth(const QAbstractItemView& view)
+    {
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        QModelIndex sixth = view.model()->index(0, 0);
         for (int row = 0; row < 5; ++row)
-            sixth = view->indexBelow(sixth);
+            sixth = tree ? tree->indexBelow(sixth) : sixth.siblingAtRow(sixth.row() + 1);
+        return sixth;
+    }
+    static QPoint BottomOfSixth(const QAbstractItemView& view)
+    {
+        return {view.visualRect(Sixth(view)).center().x(), view.viewport()->height() - 2};
+    }
+    /// The second press of a double-click, and then its release, which the double-click of the tests leaves out.
+    static void DoubleClickAndRelease(const QAbstractItemView& view)
+    {
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, BottomOfSixth(view));
+        const QModelIndex sixth = Sixth(view);
+        EXPECT_FALSE(view.viewport()->rect().contains(view.visualRect(sixth))) << "moved under the press";
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, BottomOfSixth(view));
+    }
+    static bool Shows(const QAbstractItemView& view, const QModelIndex& index)
+    {
+        return view.viewport()->rect().contains(view.visualRect(index));
+    }
+
+    CPropList properties{"properties"};
+    QTableWidget table{0, 1};
+};
+
+// The next click at the same spot must hit the same row; a key that moves the selection still brings it into view.
+TEST_F(HalfShownRow, AClickLeavesTheListWhereItIs)
+{
+    for (QAbstractItemView* view : Views()) {
+        const QModelIndex sixth = Sixth(*view);
         const QRect place = view->visualRect(sixth);
-        view->resize(500, view->height() - view->viewport()->height() + place.top() + place.height() / 2);
-        const QPoint point(place.center().x(), view->viewport()->height() - 2);
         for (int click = 0; click < 2; ++click) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, BottomOfSixth(*view));
             QTest::qWait(QApplication::doubleClickInterval() + 200);
             EXPECT_EQ(view->currentIndex().siblingAtColumn(0), sixth) << view->objectName().toStdString() << click;
             EXPECT_EQ(view->visualRect(sixth).top(), place.top()) << view->objectName().toStdString() << click;
         }
         QTest::keyClick(view, Qt::Key_Down);
-        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())))
-            << view->objectName().toStdString();
+        EXPECT_TRUE(Shows(*view, view->currentIndex())) << view->objectName().toStdString();
+    }
+}
+
+// Its editor would sit half outside the list. The row comes into view once the press is over, however the editor
+// opened.
+TEST_F(HalfShownRow, AnEditorBringsItsRowIntoView)
+{
+    properties.clear();
+    CPropList::Rows rows;
+    for (int row = 0; row < 20; ++row)
+        rows.emplace_back(CString::number(row), CString());
+    properties.AddGroup("组", rows, CPropList::Access::Editable);
+    const struct
+    {
+        QAbstractItemView* view;
+        bool byKey;
+    } ways[] = {{&list, true}, {&list, false}, {&properties, true}, {&properties, false}};
+    for (const auto& [view, byKey] : ways) {
+        const CString name = view->objectName() + (byKey ? " F2" : " double-click");
+        view->scrollToTop();
+        const QModelIndex sixth = Sixth(*view);
+        ASSERT_FALSE(Shows(*view, sixth)) << name;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, BottomOfSixth(*view));
+        if (byKey)
+            QTest::keyClick(view, Qt::Key_F2);
+        else
+            DoubleClickAndRelease(*view);
+        const QModelIndex edited = view == &list ? sixth : sixth.siblingAtColumn(1);
+        QWidget* editor = view->indexWidget(edited);
+        ASSERT_TRUE(editor) << name;
+        EXPECT_TRUE(Shows(*view, edited)) << name;
+        EXPECT_TRUE(view->viewport()->rect().contains(editor->geometry())) << name;
+        if (view == &list)
+            list.CancelEdit();
+        else
+            QTest::keyClick(editor, Qt::Key_Escape);
     }
 }
 
@@ -406,6 +490,53 @@ TEST(Dialogs, ASidePaneThatComesBackKeepsTheWindowOnTheScreen)
         EXPECT_EQ(window.width(), width) << maximised;
         EXPECT_LE(window.geometry().right(), room.right()) << maximised;
     }
+}
+
+// A dialog that placed itself, as one below the centre of the view does, appears with its whole frame on the screen,
+// shrunk where the screen is too small for it.
+TEST(Dialogs, AppearWithTheirFrameOnTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {
+        {room.left() + 300, room.bottom() - 399, 800, 400},            // its lower edge at the bottom of the screen
+        {room.right() - 100, room.top() + 200, 600, 300},              // past the right edge
+        {room.left() - 50, room.top() - 20, 600, 300},                 // past the upper left corner
+        {room.left() + 10, room.top() + 10, 600, room.height() + 200}, // taller than the screen
+    };
+    for (int index = 0; const QRect& place : places) {
+        const QPointer<CBaseDialog> dialog = new CBaseDialog("placed", "标题");
+        dialog->setGeometry(place);
+        dialog->ShowModeless();
+        const QRect withFrame = dialog->geometry().adjusted(-4, -36, 4, 4); // a title bar and borders
+        EXPECT_TRUE(room.contains(withFrame)) << "place " << index++;
+        dialog->close();
+    }
+}
+
+// A picture too large for the image reader to hold whole is read at the size of its tile; only what is no picture
+// cannot be previewed.
+TEST(Thumbnails, PreviewLargePicturesAtTheSizeOfTheTile)
+{
+    const CString folder = NewTestFolder();
+    {
+        QImage large(8000, 8000, QImage::Format_RGB888); // read whole, as 32-bit pixels, past 128 MB
+        large.fill(Qt::darkGreen);
+        ASSERT_TRUE(large.save(folder + "大.jpg", "JPG"));
+    }
+    QImage small(40, 20, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(folder + "小.png"));
+    WriteTestFile(folder + "坏.jpg", "no picture");
+
+    CThumbNailControl strip({120, 90});
+    strip.SetPictures({folder + "大.jpg", folder + "小.png", folder + "坏.jpg"});
+    const QList<QLabel*> tiles = strip.widget()->findChildren<QLabel*>();
+    ASSERT_EQ(tiles.size(), 3);
+    for (const auto& [index, previewed] : {std::pair{0, true}, {1, true}, {2, false}}) {
+        EXPECT_EQ(!tiles[index]->pixmap().isNull(), previewed) << index;
+        EXPECT_EQ(tiles[index]->text() == "无法预览", !previewed) << index;
+    }
+    EXPECT_LE(tiles[0]->pixmap().width(), 120);
 }
 
 TEST(Prompts, SavingAsksAboutTheNameWithItsExtension)
