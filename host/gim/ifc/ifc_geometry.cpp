@@ -3,6 +3,7 @@
 #include "host/gim/geometry/form.h"
 #include "host/gim/geometry/model_text.h"
 #include "host/toolkit/installation.h"
+#include "host/toolkit/parallel.h"
 
 #include <QProcess>
 
@@ -102,6 +103,18 @@ MesherRun RunMesher(std::string_view text, int skipped, bool keepsErrors)
             keepsErrors ? mesher.readAllStandardError() : QByteArray()};
 }
 
+// ThreadSanitizer does not follow Qt's start of a process and loses track of what the starting thread does after it,
+// so the mesher is run from a thread of its own, which the suppressions of the races in libraries name.
+MesherRun RunMesherOnItsOwnThread(std::string_view text, int skipped, bool keepsErrors)
+{
+    MesherRun run;
+    if (auto mesher = toolkit::StartThread([&] { run = RunMesher(text, skipped, keepsErrors); }))
+        mesher->get();
+    else
+        run = RunMesher(text, skipped, keepsErrors);
+    return run;
+}
+
 /// A sanitizer reports in these words, also where it lets the program go on.
 bool HoldsSanitizerReport(const QByteArray& errors)
 {
@@ -114,7 +127,7 @@ std::vector<IfcShape> MeshIfcFile(std::string_view text, QStringList* mesherFaul
 {
     std::vector<IfcShape> shapes;
     for (int restarts = 0, done = 0; restarts <= kMostRestarts; ++restarts) {
-        const MesherRun run = RunMesher(text, done, mesherFaults != nullptr);
+        const MesherRun run = RunMesherOnItsOwnThread(text, done, mesherFaults != nullptr);
         if (mesherFaults && (run.crashed || HoldsSanitizerReport(run.errors))) {
             mesherFaults->append(u"IfcMesher %1 past the first %2 products:\n%3"_s.arg(
                 run.crashed ? u"crashed" : u"reported", CString::number(done), CString::fromUtf8(run.errors)));
