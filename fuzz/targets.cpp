@@ -98,9 +98,16 @@ FuzzTarget Stl()
     return TextTarget(SampleEntries(u".stl") << text, [](std::string_view bytes) { MeshStlModel(bytes); });
 }
 
+// The program survives a crash of the mesher, which is a process of its own, but that is a fault all the same:
+// aborting keeps the input.
 FuzzTarget Ifc()
 {
-    return TextTarget(SampleEntries(u".ifc"), [](std::string_view text) { MeshIfcFile(text); });
+    return TextTarget(SampleEntries(u".ifc"), [](std::string_view text) {
+        QStringList faults;
+        MeshIfcFile(text, &faults);
+        if (!faults.isEmpty())
+            qFatal("%s", qUtf8Printable(faults.join(u'\n')));
+    });
 }
 
 FuzzTarget Xmdx()

@@ -36,9 +36,9 @@ public:
     void CheckLineProject(const GimEntry& line);
     CheckModules TakeModules();
 
-    /// Past the depth limit, on a cycle longer than the limit, what a walker finds below a model depends on the models
-    /// that it walked before, and the walkers of stretches side by side have not walked those of each other; then
-    /// their rows may not be one walk's.
+    /// Past the depth limit, on a cycle longer than the limit (and only there), what a walker finds below a model
+    /// depends on the models that it walked before, and the walkers of stretches side by side have not walked those of
+    /// each other; then their rows may not be one walk's.
     bool SplitPastDepthLimit() const
     {
         return m_walkedInStretches && (m_stretchReachedDepthLimit || m_models.ReachedDepthLimit());

@@ -30,9 +30,10 @@ public:
     /// The model's own solids of that DEVICETYPE, each once.
     std::vector<GimEntry> FindSolids(const GimEntry& model, const CString& deviceType);
 
-    /// Whether any walk so far was cut off by the depth limit. A cut walk goes on from the cut, but on a cycle longer
-    /// than the limit a walker that had walked other models first may have found more, so walkers that split a walk
-    /// between them find what one walk finds only without it.
+    /// Whether any walk so far was cut off by the depth limit. A cut walk goes on from the cut once the cuts that it
+    /// meets are answered, whatever the order of the models; but on a cycle longer than the limit a walker that had
+    /// walked other models first may have found more, so walkers that split a walk between them find what one walk
+    /// finds only without the limit.
     bool ReachedDepthLimit() const;
 
 private:

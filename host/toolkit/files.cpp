@@ -387,11 +387,46 @@ HeldTemporary::~HeldTemporary()
     Temporaries::Instance().Remove(m_path);
 }
 
+namespace {
+
+struct KeptFolders
+{
+    std::mutex mutex;
+    QSet<CString> paths;
+};
+
+KeptFolders& KeptOutOfSweeps()
+{
+    static KeptFolders kept;
+    return kept;
+}
+
+CString CleanAbsolutePath(const CString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool IsKeptOutOfSweeps(const QFileInfo& entry)
+{
+    KeptFolders& kept = KeptOutOfSweeps();
+    const std::scoped_lock lock(kept.mutex);
+    return kept.paths.contains(CleanAbsolutePath(entry.filePath()));
+}
+
+} // namespace
+
+void KeepOutOfSweeps(const CString& folder)
+{
+    KeptFolders& kept = KeptOutOfSweeps();
+    const std::scoped_lock lock(kept.mutex);
+    kept.paths.insert(CleanAbsolutePath(folder));
+}
+
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
 {
     for (const QFileInfo& entry : ListEverything(folder)) {
         if (const QRegularExpressionMatch name = MatchTemporary(entry); name.hasMatch()) {
-            if (!HasWriter(name))
+            if (!HasWriter(name) && !IsKeptOutOfSweeps(entry))
                 RemoveLeftOver(entry);
         } else if (depth == Depth::Recursive && entry.isDir() && !entry.isSymLink()) {
             RemoveLeftOverTemporaries(entry.filePath(), depth);
@@ -402,6 +437,11 @@ void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
 bool IsTemporary(const CString& path)
 {
     return MatchTemporary(QFileInfo(path)).hasMatch();
+}
+
+bool HasTemporaryName(const CString& name)
+{
+    return kTemporaryName.match(name).hasMatch() || kEarlierStagingName.match(name).hasMatch();
 }
 
 QStringList ReadDirectory(const CString& folder, Depth depth, const CString& pattern)

@@ -53,6 +53,11 @@ void RemoveLeftOverTemporaries(const CString& folder, Depth depth);
 
 /// Whether the path is a replacement's temporary or an unpack's staging, which listings leave out.
 bool IsTemporary(const CString& path);
+/// Whether a folder of that name would be one of them, whatever is at its path now.
+bool HasTemporaryName(const CString& name);
+/// Keeps the folder out of the sweeps of left-overs of this process, although it is named like one: it holds work of
+/// its own.
+void KeepOutOfSweeps(const CString& folder);
 
 /// A hidden path beside `target`, named as a replacement's temporary, so that no listing gives it and no sweep of
 /// left-overs takes it while it lives. Whatever is at the path when it goes is removed.

@@ -111,12 +111,14 @@ const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
 
 /// The folder name that an entry of the same id had, also under another name: the server's id names the project, and
 /// the reviewer's own records lie in that folder. An earlier list may have named it as the server did, shaped like a
-/// temporary, which every sweep empties: such a folder is not kept.
+/// temporary; the list's load gave such a folder its visible name, so a name of that shape is not kept, whatever is on
+/// disk: it would be hidden, and swept.
 CString KeptFolderName(const CXmlElement* earlier)
 {
     const CString folder = earlier ? GetProjectFolder(*earlier) : CString();
-    return !folder.isEmpty() && !toolkit::IsTemporary(folder.chopped(1)) ? earlier->GetAttribute(kFolderName)
-                                                                         : CString();
+    return !folder.isEmpty() && !toolkit::HasTemporaryName(earlier->GetAttribute(kFolderName))
+               ? earlier->GetAttribute(kFolderName)
+               : CString();
 }
 
 std::unique_ptr<CXmlElement> TakeOnlineEntry(CXmlElement& root, const std::function<bool(const CXmlElement&)>& matches)

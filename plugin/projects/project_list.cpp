@@ -52,6 +52,50 @@ CXmlElement& AddEntry(CXmlElement& parent, const CString& kind, const CString& n
     return entry;
 }
 
+/// The visible name of a hidden folder, or else the first of name-1, name-1-2 … that no sibling holds and that is not
+/// on disk.
+std::optional<CString> FreeVisibleName(const CXmlElement& entry, const CString& above)
+{
+    constexpr int kMostTries = 100;
+    CString name = ServerFolderName(entry.GetAttribute(kFolderName));
+    for (int counter = 1; counter <= kMostTries; ++counter) {
+        if (!HasChildWithFolder(*entry.GetParent(), name) && !QFileInfo::exists(above + name))
+            return name;
+        name += u'-' + CString::number(counter);
+    }
+    return std::nullopt;
+}
+
+// A build before server names were made visible gave an online entry a folder of the server's name, also one shaped
+// like a temporary, with the reviewer's work in it. It takes its visible name, with all that is in it; one that
+// cannot or that is open, or a local entry of such a name, is kept out of the sweeps of left-overs. Answers whether a
+// folder moved.
+bool ShowHiddenFolders(CXmlElement& parent, bool isOnline)
+{
+    bool moved = false;
+    for (CXmlElement* entry : parent.GetChildren()) {
+        if (entry->GetName() != kSolution && !IsProjectEntry(*entry))
+            continue;
+        const bool isOnlineEntry = IsProjectEntry(*entry) ? isOnline : !IsLocalEntry(*entry);
+        const CString folder = GetProjectFolder(*entry);
+        if (!folder.isEmpty() && toolkit::HasTemporaryName(entry->GetAttribute(kFolderName)) &&
+            QFileInfo(folder).isDir()) {
+            const CString above = GetFolderAbove(*entry);
+            const std::optional<CString> visible =
+                isOnlineEntry && !IsListEntryOpen(*entry) ? FreeVisibleName(*entry, above) : std::nullopt;
+            if (visible && QDir().rename(folder.chopped(1), above + *visible)) {
+                entry->SetAttribute(kFolderName, *visible);
+                moved = true;
+            } else {
+                toolkit::KeepOutOfSweeps(folder);
+            }
+        }
+        if (entry->GetName() == kSolution)
+            moved |= ShowHiddenFolders(*entry, isOnlineEntry);
+    }
+    return moved;
+}
+
 } // namespace
 
 CProjectList CProjectList::Load()
@@ -59,6 +103,9 @@ CProjectList CProjectList::Load()
     CProjectList list;
     if (QFile::exists(ListPath()) && !list.m_document.LoadFile(ListPath()))
         list.m_wouldOverwriteUnreadable = !SetUnreadableListAside();
+    // The list names the folders where they are now at once, whatever its caller goes on to do.
+    if (ShowHiddenFolders(list.Root(), false))
+        list.Save();
     return list;
 }
 

@@ -270,6 +270,36 @@ TEST_F(SubstationCheck, DevicesFindTheModelBehindALoopAtTheEndOfADeepChainWherev
     }
 }
 
+// Without a cycle, what a device finds below its model does not depend on the order of the devices, however the limit
+// cuts the walks. Device a's chain meets both B.dev and A.dev at the limit, and B.dev's own chain meets A.dev there
+// again, so the cut from B.dev must wait for the cut from A.dev; device b meets B.dev at the limit of its chain.
+TEST_F(SubstationCheck, DevicesFindTheModelBehindCutsThatMeetEachOtherAtTheLimitInEitherOrder)
+{
+    Add("a.fam", "工程中名称=a");
+    Add("b.fam", "工程中名称=b");
+    // top, stem1, ..., stem199, and then what `end` lists, at depth 200 from the top.
+    const auto addChain = [&](const CString& top, const CString& stem, const CString& end) {
+        constexpr int kLinks = 199;
+        const auto link = [&](int number) { return number == 0 ? top : stem + CString::number(number) + ".dev"; };
+        for (int number = 0; number < kLinks; ++number)
+            Add(link(number), List("SOLIDMODEL", link(number + 1)));
+        Add(link(kLinks), List("SOLIDMODEL", end));
+    };
+    addChain("a.dev", "d", "B.dev,A.dev");
+    addChain("B.dev", "c", "A.dev");
+    addChain("b.dev", "e", "B.dev");
+    Add("A.dev", List("SOLIDMODEL", "A.phm"));
+    Add("A.phm", List("SOLIDMODEL", "lost.stl"));
+    for (const QStringList& devices : {QStringList{"b", "a"}, QStringList{"a", "b"}}) {
+        SetDevices(devices);
+        Check();
+        EXPECT_THAT(
+            Rows(Completeness, {"模型名称", "问题描述"}),
+            testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件", "Kb|Mod文件夹中缺失lost.stl模型文件"))
+            << devices.join(u',');
+    }
+}
+
 TEST_F(SubstationCheck, ColoursAreComparedByValue)
 {
     struct Case

@@ -483,6 +483,65 @@ TEST_F(Online, AServerFileNameThatBeginsWithAPointGivesAVisibleFile)
     EXPECT_TRUE(IsFolderOf(GetProjectsRoot() + "N/", "7"));
 }
 
+// A build before server names were made visible gave such an entry the server's name as its folder, also one shaped
+// like an unpack's staging, and the reviewer's work lies in it. The first write into the projects' folder, by the sync
+// or by the offline login, must not sweep it away: an online entry's folder takes its visible name with its work, and
+// a local entry's folder stays as it is. Where the folder has gone, the entry does not keep its hidden name.
+TEST_F(Online, AListedFolderShapedLikeAnEarlierStagingKeepsTheReviewersWork)
+{
+    UseEdition("_XR");
+    const QByteArray reply = R"({"content":[{"name":".~Ab3dE9","id":"7","version":"v1",
+        "projects":[{"name":".~Cd4eF5","id":"p","prjType":"变电"}]}]})";
+    const auto online = [&] {
+        AnswerProjects(reply);
+        const AppDriver app(LoggingIn());
+    };
+    const auto offline = [] { const AppDriver app; };
+    struct Case
+    {
+        const char* name;
+        bool hasFolders;
+        std::function<void()> login;
+        std::vector<CString> files;
+        std::vector<CString> listed;
+    };
+    const Case cases[] = {
+        {"online",
+         true,
+         online,
+         {"．~Ab3dE9/意见.docx", "．~Ab3dE9/．~Cd4eF5/记录.docx", "L/.~9zY8xW/mine.txt"},
+         {"1 ．~Ab3dE9 v1", "1.1 ．~Cd4eF5"}},
+        {"offline",
+         true,
+         offline,
+         {"．~Ab3dE9/意见.docx", "．~Ab3dE9/．~Cd4eF5/记录.docx", "L/.~9zY8xW/mine.txt"},
+         {"1 L", "1.1 .~9zY8xW"}},
+        {"online, its folders gone", false, online, {}, {"1 ．~Ab3dE9 v1", "1.1 ．~Cd4eF5"}},
+    };
+    for (const auto& [name, hasFolders, login, files, listed] : cases) {
+        SCOPED_TRACE(name);
+        QDir(GetProjectsRoot()).removeRecursively();
+        WriteList(
+            R"(<SolutionConfig ProNum="1" ProName=".~Ab3dE9" ProFileName=".~Ab3dE9" OnLine="1" Id="7" version="v1">
+                       <ProjectConfig ProNum="1.1" ProName=".~Cd4eF5" ProFileName=".~Cd4eF5" ProjectType="变电" Id="p"/>
+                     </SolutionConfig>
+                     <SolutionConfig ProNum="2" ProName="L" ProFileName="L" OnLine="0">
+                       <ProjectConfig ProNum="2.1" ProName=".~9zY8xW" ProFileName=".~9zY8xW" ProjectType="变电"/>
+                     </SolutionConfig>)");
+        if (hasFolders) {
+            WriteTestFile(GetProjectsRoot() + ".~Ab3dE9/意见.docx", "mine");
+            WriteTestFile(GetProjectsRoot() + ".~Ab3dE9/.~Cd4eF5/记录.docx", "mine");
+            WriteTestFile(GetProjectsRoot() + "L/.~9zY8xW/mine.txt", "mine");
+        }
+        login();
+        // A run sweeps a folder before its first write there; this run's first write came before the folders.
+        toolkit::RemoveLeftOverTemporaries(GetProjectsRoot(), toolkit::Depth::Recursive);
+        EXPECT_THAT(ProjectFiles(), testing::UnorderedElementsAreArray(files));
+        EXPECT_THAT(Listed(), testing::IsSupersetOf(listed));
+        EXPECT_THAT(TrashedNames(), IsEmpty());
+    }
+}
+
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)

@@ -3,6 +3,7 @@
 #include "host/gim/geometry/form.h"
 #include "host/gim/geometry/model_text.h"
 #include "host/toolkit/installation.h"
+#include "host/toolkit/parallel.h"
 
 #include <QProcess>
 
@@ -78,14 +79,16 @@ struct MesherRun
 {
     QByteArray output;
     bool crashed = false;
+    QByteArray errors; ///< what it wrote on its error output, when that was asked for
 };
 
 // A mesher that has been silent for longer than reading such a file could take is hanging, and is given up.
-MesherRun RunMesher(std::string_view text, int skipped)
+MesherRun RunMesher(std::string_view text, int skipped, bool keepsErrors)
 {
     const int silenceMilliseconds = 30'000 + int(text.size() / 100);
     QProcess mesher;
-    mesher.setStandardErrorFile(QProcess::nullDevice());
+    if (!keepsErrors)
+        mesher.setStandardErrorFile(QProcess::nullDevice());
     mesher.start(toolkit::ProgramFolder() + u"IfcMesher"_s, {CString::number(skipped)});
     mesher.write(text.data(), qint64(text.size()));
     mesher.closeWriteChannel();
@@ -96,17 +99,39 @@ MesherRun RunMesher(std::string_view text, int skipped)
     if (hangs)
         mesher.kill();
     mesher.waitForFinished();
-    return {mesher.readAllStandardOutput(),
-            !hangs && (mesher.exitStatus() == QProcess::CrashExit || mesher.exitCode())};
+    return {mesher.readAllStandardOutput(), !hangs && (mesher.exitStatus() == QProcess::CrashExit || mesher.exitCode()),
+            keepsErrors ? mesher.readAllStandardError() : QByteArray()};
+}
+
+// ThreadSanitizer does not follow Qt's start of a process and loses track of what the starting thread does after it,
+// so the mesher is run from a thread of its own, which the suppressions of the races in libraries name.
+MesherRun RunMesherOnItsOwnThread(std::string_view text, int skipped, bool keepsErrors)
+{
+    MesherRun run;
+    if (auto mesher = toolkit::StartThread([&] { run = RunMesher(text, skipped, keepsErrors); }))
+        mesher->get();
+    else
+        run = RunMesher(text, skipped, keepsErrors);
+    return run;
+}
+
+/// A sanitizer reports in these words, also where it lets the program go on.
+bool HoldsSanitizerReport(const QByteArray& errors)
+{
+    return errors.contains("Sanitizer") || errors.contains("runtime error:");
 }
 
 } // namespace
 
-std::vector<IfcShape> MeshIfcFile(std::string_view text)
+std::vector<IfcShape> MeshIfcFile(std::string_view text, QStringList* mesherFaults)
 {
     std::vector<IfcShape> shapes;
     for (int restarts = 0, done = 0; restarts <= kMostRestarts; ++restarts) {
-        const MesherRun run = RunMesher(text, done);
+        const MesherRun run = RunMesherOnItsOwnThread(text, done, mesherFaults != nullptr);
+        if (mesherFaults && (run.crashed || HoldsSanitizerReport(run.errors))) {
+            mesherFaults->append(u"IfcMesher %1 past the first %2 products:\n%3"_s.arg(
+                run.crashed ? u"crashed" : u"reported", CString::number(done), CString::fromUtf8(run.errors)));
+        }
         done += ReadProducts(run.output, shapes) + 1; // and the product that it crashed on
         if (!run.crashed)
             break;

@@ -3,6 +3,8 @@
 
 #include "host/gim/geometry/mesh.h"
 
+#include <QStringList>
+
 #include <string_view>
 
 namespace qmr::gim {
@@ -15,7 +17,9 @@ struct IfcShape
     osg::Matrixd placement;
 };
 
-/// The bodies of the objects, less their openings. Rooms are left out, and so is an object that cannot be meshed.
-std::vector<IfcShape> MeshIfcFile(std::string_view text);
+/// The bodies of the objects, less their openings. Rooms are left out, and so is an object that cannot be meshed, also
+/// where it crashes the library. Each run of the mesher that crashed or that a sanitizer reported on is told in
+/// `mesherFaults`, with its error output, when that is given.
+std::vector<IfcShape> MeshIfcFile(std::string_view text, QStringList* mesherFaults = nullptr);
 
 } // namespace qmr::gim

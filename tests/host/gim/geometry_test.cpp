@@ -190,10 +190,10 @@ TEST(StlModel, ReadsForeignFilesAndSurvivesAFalseCount)
     EXPECT_EQ(MeshStlModel(binary).triangles.size(), fromBinary.triangles.size());
 }
 
-TEST(IfcGeometry, AProductThatCrashesTheLibraryCostsOnlyItself)
+TEST(IfcGeometry, AProductThatCrashesTheLibraryCostsOnlyItselfAndIsToldAsAFault)
 {
     // The first wall's solid is the difference of itself and a box.
-    EXPECT_EQ(MeshIfcFile(R"(ISO-10303-21;HEADER;FILE_SCHEMA(('IFC2X3'));ENDSEC;DATA;
+    const std::string crashing = R"(ISO-10303-21;HEADER;FILE_SCHEMA(('IFC2X3'));ENDSEC;DATA;
 #1=IFCCARTESIANPOINT((0.,0.,0.));
 #2=IFCAXIS2PLACEMENT3D(#1,$,$);
 #3=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,1.,1.);
@@ -206,10 +206,17 @@ TEST(IfcGeometry, AProductThatCrashesTheLibraryCostsOnlyItself)
 #10=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#5));
 #11=IFCPRODUCTDEFINITIONSHAPE($,$,(#10));
 #12=IFCWALL('b',$,$,$,$,$,#11,$);
-ENDSEC;END-ISO-10303-21;)")
-                  .at(0)
-                  .id,
-              12);
+ENDSEC;END-ISO-10303-21;)";
+    QStringList faults;
+    EXPECT_EQ(MeshIfcFile(crashing, &faults).at(0).id, 12);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].startsWith(u"IfcMesher crashed past the first 0 products")) << faults[0].toStdString();
+
+    std::string sound = crashing;
+    sound.erase(sound.find("#9="), sound.find("#10=") - sound.find("#9="));
+    faults.clear();
+    EXPECT_EQ(MeshIfcFile(sound, &faults).size(), 1u);
+    EXPECT_EQ(faults, QStringList());
 }
 
 TEST(IfcGeometry, MeshesAForeignHouseAndSurvivesItsTruncation)
