@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -122,7 +124,12 @@ TEST(Files, ReplacingOnAnotherDiskTrashesOnThatDisk)
     const CString folder = FolderOnAnotherDisk();
     if (folder.isEmpty())
         GTEST_SKIP() << "no second disk";
-    const CString trash = QFileInfo(QDir::cleanPath(folder)).path() + u"/.Trash-%1"_s.arg(getuid());
+    const CString top = QFileInfo(QDir::cleanPath(folder)).path();
+    // Other runs of the tests may use that disk's trash at the same time.
+    const int held = open(QFile::encodeName(top), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const auto letGo = qScopeGuard([&] { close(held); });
+    const CString trash = top + u"/.Trash-%1"_s.arg(getuid());
     const bool trashWasThere = QFileInfo(trash).exists() || QFileInfo(trash).isSymLink();
     const CString name = NewGuid();
     const QStringList made = {name + ".xmdx", name};
