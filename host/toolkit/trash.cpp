@@ -35,9 +35,7 @@ CString HomeTrash()
 // The disk of the path, or of the nearest folder above it that exists.
 std::optional<dev_t> DiskOf(CString path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     while (stat(QFile::encodeName(path), &status) != 0) {
         const CString above = QFileInfo(path).path();
         if (above == path)
@@ -52,9 +50,7 @@ bool IsOwnFolder(const CString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     mkdir(name, S_IRWXU);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid();
 }
 
