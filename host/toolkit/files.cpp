@@ -137,17 +137,6 @@ bool HaveSameContent(const CString& one, const CString& other)
     }
 }
 
-// Data and entries, at any depth, so that a folder is whole on the disk before it takes its place.
-bool SyncTree(const CString& path)
-{
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        for (const QFileInfo& inside : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            if (!inside.isSymLink() && !SyncTree(inside.filePath()))
-                return false;
-    return entry.isSymLink() || SyncToDisk(path);
-}
-
 // The path holds a whole file, the old one or the new, at every instant: the old one is already in the trash, as a
 // second name of it or a copy, when the new one takes its name in one step.
 Status PutInPlace(const CString& temporary, const CString& path, OldFile oldFile)
@@ -197,7 +186,7 @@ Status ExchangeInPlace(const CString& temporary, const CString& folder)
         return CannotWrite(folder);
     }
     SyncToDisk(QFileInfo(folder).path());
-    if (!Rename(temporary, *place)) {
+    if (!TakeIntoTrash(temporary, *place)) {
         Exchange(temporary, folder);
         SyncToDisk(QFileInfo(folder).path());
         RemoveFromTrash(*place);

@@ -10,10 +10,13 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace toolkit {
@@ -22,15 +25,65 @@ namespace {
 // A name that is taken gets a random mark; as many marks taken one after the other mean a trash that takes no name.
 constexpr int kMostTries = 100;
 
-CString TrashFolder()
+const CString kDescriptionEnd = u".trashinfo"_s;
+
+CString HomeTrash()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash"_s;
+}
+
+// The disk of the path, or of the nearest folder above it that exists.
+std::optional<dev_t> DiskOf(CString path)
+{
+    struct stat status = {};
+    while (stat(QFile::encodeName(path), &status) != 0) {
+        const CString above = QFileInfo(path).path();
+        if (above == path)
+            return std::nullopt;
+        path = above;
+    }
+    return status.st_dev;
+}
+
+// The folder, made for this user alone where it is missing, when it is this user's own folder and no link.
+bool IsOwnFolder(const CString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    mkdir(name, S_IRWXU);
+    struct stat status = {};
+    return lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid();
+}
+
+// The trash that serves the disk that holds `path`, so that what goes there moves in one step: the home's on its own
+// disk; on another disk, one at the top of that disk, in the shared ".Trash" that its owner made for all users
+// (a folder that only its owners can take things out of) or in one of this user's own. Where neither can be had,
+// the home's, into which files are copied.
+CString TrashFolderFor(const CString& path)
+{
+    const CString home = HomeTrash();
+    const CString holder = QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).path();
+    const std::optional<dev_t> disk = DiskOf(holder);
+    if (!disk || disk == DiskOf(home))
+        return home;
+    CString top = QFileInfo(holder).canonicalFilePath();
+    if (top.isEmpty())
+        return home;
+    for (CString above = QFileInfo(top).path(); above != top && DiskOf(above) == disk; above = QFileInfo(top).path())
+        top = above;
+    const CString user = CString::number(getuid());
+    const CString shared = WithSeparator(top) + u".Trash"_s;
+    if (struct stat status{}; lstat(QFile::encodeName(shared), &status) == 0 && S_ISDIR(status.st_mode) &&
+                              (status.st_mode & S_ISVTX) && IsOwnFolder(shared + u'/' + user))
+        return shared + u'/' + user;
+    if (const CString own = WithSeparator(top) + u".Trash-"_s + user; IsOwnFolder(own))
+        return own;
+    return home;
 }
 
 CString DescriptionOf(const CString& pathInTrash)
 {
     const QFileInfo file(pathInTrash);
-    return QDir(file.path() + u"/../info"_s).filePath(file.fileName() + u".trashinfo"_s);
+    return QDir(file.path() + u"/../info"_s).filePath(file.fileName() + kDescriptionEnd);
 }
 
 QByteArray Describe(const CString& path)
@@ -49,12 +102,25 @@ Status WriteWhole(const CString& path, QByteArrayView content)
     return written ? Status() : Status(Failure{});
 }
 
-// The file's own name while it is free, so that the trash shows it as the user knew it.
+bool FitsInFolder(const CString& name)
+{
+    return QFile::encodeName(name + kDescriptionEnd).size() <= NAME_MAX;
+}
+
+// The file's own name while it is free, so that the trash shows it as the user knew it; with a mark once it is taken,
+// and cut short where its description's name would be longer than a folder allows.
 CString NameInTrash(const CString& name, int attempt)
 {
-    if (attempt == 0)
-        return name;
-    return u"%1 (%2)%3"_s.arg(GetFileBaseName(name), NewGuid().left(8), GetFileExtendName(name));
+    const CString mark = attempt == 0 ? CString() : u" (%1)"_s.arg(NewGuid().left(8));
+    CString base = GetFileBaseName(name);
+    CString extension = GetFileExtendName(name);
+    if (!FitsInFolder(mark + extension)) { // the end alone is too long: the whole name is cut
+        base = name;
+        extension.clear();
+    }
+    while (!base.isEmpty() && !FitsInFolder(base + mark + extension))
+        base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
+    return base + mark + extension;
 }
 
 bool Exists(const CString& path)
@@ -79,7 +145,7 @@ Failure CannotWrite(const CString& path)
 // viewer sees it half written and two writers never share a name.
 Result<CString> ReserveInTrash(const CString& path)
 {
-    const CString trash = TrashFolder();
+    const CString trash = TrashFolderFor(path);
     const CString files = trash + u"/files/"_s;
     const CString info = trash + u"/info/"_s;
     if (path.isEmpty() || !QDir().mkpath(files) || !QDir().mkpath(info))
@@ -117,21 +183,37 @@ void RemoveFromTrash(const CString& pathInTrash)
     QFile::remove(DescriptionOf(pathInTrash));
 }
 
+Status TakeIntoTrash(const CString& path, const CString& pathInTrash)
+{
+    const QByteArray entry = QFile::encodeName(QDir::cleanPath(path));
+    if (std::rename(entry, QFile::encodeName(pathInTrash)) != 0) {
+        if (errno != EXDEV)
+            return CannotTrash(path);
+        // The whole copy takes its place in the trash in one step, and only then does the entry go.
+        const HeldTemporary copy(pathInTrash);
+        std::error_code error;
+        std::filesystem::copy(entry.constData(), QFile::encodeName(copy.Path()).constData(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks,
+                              error);
+        if (error || !SyncTree(copy.Path()) ||
+            std::rename(QFile::encodeName(copy.Path()), QFile::encodeName(pathInTrash)))
+            return error.value() == ENOSPC ? CannotWrite(path) : CannotTrash(path);
+        std::filesystem::remove_all(entry.constData(), error);
+    }
+    SyncToDisk(QFileInfo(pathInTrash).path());
+    SyncToDisk(QFileInfo(QDir::cleanPath(path)).path());
+    return {};
+}
+
 Result<CString> MoveToTrash(const CString& path)
 {
     Result<CString> place = ReserveInTrash(path);
     if (!place)
         return place;
-    if (std::rename(QFile::encodeName(QDir::cleanPath(path)), QFile::encodeName(*place)) != 0) {
-        const int error = errno;
+    if (const Status taken = TakeIntoTrash(path, *place); !taken) {
         RemoveFromTrash(*place);
-        // An entry on another disk goes to the trash that Qt keeps on that disk.
-        if (CString pathThere; error == EXDEV && QFile::moveToTrash(QDir::cleanPath(path), &pathThere))
-            return pathThere;
-        return CannotTrash(path);
+        return taken.Error();
     }
-    SyncToDisk(QFileInfo(*place).path());
-    SyncToDisk(QFileInfo(path).path());
     return place;
 }
 
@@ -153,6 +235,16 @@ Result<CString> KeepInTrash(const CString& path)
     }
     SyncToDisk(QFileInfo(*place).path());
     return place;
+}
+
+bool SyncTree(const CString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        for (const QFileInfo& inside : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (!inside.isSymLink() && !SyncTree(inside.filePath()))
+                return false;
+    return entry.isSymLink() || SyncToDisk(path);
 }
 
 bool SyncToDisk(const CString& path)

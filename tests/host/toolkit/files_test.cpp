@@ -9,7 +9,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +93,111 @@ TEST(Files, WhatGoesToTheTrashIsDescribedWholeOrNotTrashed)
     EXPECT_FALSE(deleted);
     EXPECT_EQ(ReadTestFile(file), "new");
     EXPECT_EQ(QDir(trash + "info").entryList(QDir::Files | QDir::Hidden) + TrashedNames(), trashed);
+}
+
+namespace {
+
+/// A folder on a disk of its own, apart from the home and its trash, where the system keeps one in memory; empty
+/// where it does not.
+CString FolderOnAnotherDisk()
+{
+    struct stat home
+    {
+    };
+    struct stat memory
+    {
+    };
+    const QByteArray inMemory = "/dev/shm";
+    if (stat(QFile::encodeName(QDir::homePath()), &home) != 0 || stat(inMemory, &memory) != 0 ||
+        home.st_dev == memory.st_dev || access(inMemory, W_OK) != 0)
+        return {};
+    return QString::fromUtf8(inMemory) + u"/brindlex-"_s + NewGuid() + u'/';
+}
+
+} // namespace
+
+// A home on a disk of its own, such as a stick, keeps its saves: the old version goes into the trash that serves
+// that disk, where it moves in one step, and the path keeps a whole file or folder throughout. Where that disk has no
+// trash to give, the old version is copied whole into the home's.
+TEST(Files, ReplacingOnAnotherDiskTrashesOnThatDisk)
+{
+    const CString folder = FolderOnAnotherDisk();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no second disk";
+    const CString top = QFileInfo(QDir::cleanPath(folder)).path();
+    // Other runs of the tests may use that disk's trash at the same time.
+    const int held = open(QFile::encodeName(top), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const auto letGo = qScopeGuard([&] { close(held); });
+    const CString trash = top + u"/.Trash-%1"_s.arg(getuid());
+    const bool trashWasThere = QFileInfo(trash).exists() || QFileInfo(trash).isSymLink();
+    const CString name = NewGuid();
+    const QStringList made = {name + ".xmdx", name};
+    const auto clearOurs = [&] {
+        for (const CString& entry : made) {
+            QFile::remove(trash + "/info/" + entry + ".trashinfo");
+            QFileInfo(trash + "/files/" + entry).isDir() ? QDir(trash + "/files/" + entry).removeRecursively()
+                                                         : QFile::remove(trash + "/files/" + entry);
+        }
+        if (!trashWasThere) {
+            for (const char* inside : {"/files", "/info", ""})
+                QDir().rmdir(trash + inside);
+            QFile::remove(trash);
+        }
+    };
+    const auto cleanUp = qScopeGuard([&] {
+        QDir(folder).removeRecursively();
+        clearOurs();
+    });
+    const CString file = WriteTestFile(folder + name + ".xmdx", "old");
+    WriteTestFile(folder + name + "/a.txt", "old");
+    const auto replaceBoth = [&](const QByteArray& content) {
+        EXPECT_TRUE(Succeeds(ReplaceFile(file, content)));
+        EXPECT_TRUE(Succeeds(ReplaceFolderWith(
+            folder + name, [&](const CString& fresh) { return ReplaceFile(fresh + "a.txt", content); })));
+        EXPECT_EQ(ReadTestFile(file), content);
+        EXPECT_EQ(ReadTestFile(folder + name + "/a.txt"), content);
+    };
+
+    replaceBoth("new");
+    EXPECT_EQ(ReadTestFile(trash + "/files/" + name + ".xmdx"), "old");
+    EXPECT_EQ(ReadTestFile(trash + "/files/" + name + "/a.txt"), "old");
+    for (const CString& entry : made)
+        EXPECT_TRUE(ReadTestFile(trash + "/info/" + entry + ".trashinfo")
+                        .contains("\nPath=" + QUrl::toPercentEncoding(folder + entry, "/") + "\n"))
+            << entry.toStdString();
+    EXPECT_THAT(TrashedNames(), Not(Contains(name)));
+
+    if (trashWasThere)
+        return;
+    clearOurs();
+    WriteTestFile(trash, "a file where the trash of that disk would be");
+    replaceBoth("newer");
+    const CString homeTrash = QDir::homePath() + "/data/Trash/files/";
+    EXPECT_EQ(ReadTestFile(homeTrash + name + ".xmdx"), "new");
+    EXPECT_EQ(ReadTestFile(homeTrash + name + "/a.txt"), "new");
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre(name, name + ".xmdx"));
+}
+
+// The trash describes each entry in a file named after it, and a name taken there gets a mark: a name as long as a
+// folder allows is shortened in the trash, not refused.
+TEST(Files, ANameAsLongAsAFolderAllowsGoesToTheTrash)
+{
+    const CString folder = NewTestFolder();
+    const CString longest = CString(251 / 3, u'图') + ".txt"; // 253 bytes, of 255
+    const CString file = WriteTestFile(folder + longest, "old");
+    WriteTestFile(folder + longest.chopped(4) + "/a.txt", "old");
+    const QStringList before = TrashedNames();
+    for (const QByteArray content : {"new", "newer"}) {
+        EXPECT_TRUE(Succeeds(ReplaceFile(file, content)));
+        EXPECT_TRUE(Succeeds(ReplaceFolderWith(
+            folder + longest.chopped(4), [&](const CString& fresh) { return ReplaceFile(fresh + "a.txt", content); })));
+    }
+    EXPECT_EQ(ReadTestFile(file), "newer");
+    EXPECT_EQ(TrashedNames().size(), before.size() + 4);
+    EXPECT_TRUE(Succeeds(DeleteToRecycle(file)));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldOne)
