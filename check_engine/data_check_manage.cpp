@@ -2,7 +2,7 @@
 
 #include "host/business/solution/gim.h"
 #include "host/toolkit/files.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QFileInfo>
 

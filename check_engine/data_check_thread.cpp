@@ -6,7 +6,7 @@
 #include "host/business/solution/project.h"
 #include "host/platform/command_mgr.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 GimRootType GetCheckedKind(const IGim& item)
 {

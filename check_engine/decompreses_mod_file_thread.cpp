@@ -3,7 +3,7 @@
 #include "check_engine/data_check_manage.h"
 #include "host/business/solution/gim.h"
 #include "host/gim/package/gim_package.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 void CDecompresesModFileThread::run()
 {

@@ -9,8 +9,8 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/toolkit/paths.h"
-#include "plugin/review_outputs.h"
-#include "plugin/solution_getters.h"
+#include "shared/review_outputs.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

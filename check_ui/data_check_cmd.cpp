@@ -7,7 +7,7 @@
 #include "host/design_file/selection_set_manager.h"
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

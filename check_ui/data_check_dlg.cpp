@@ -10,8 +10,8 @@
 #include "host/common_tools/windows/window_placement.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/toolkit/paths.h"
-#include "panels/listed_data_source.h"
-#include "plugin/solution_getters.h"
+#include "shared/listed_data_source.h"
+#include "shared/solution_getters.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/high_light_manager.h"
 #include "panels/marker_nodes.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <osg/LOD>
 #include <osg/ShapeDrawable>

@@ -8,7 +8,7 @@
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gim/package/gim_package.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QDir>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "host/business/update_services.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/gis_view/high_light_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 void ClearHighlightAndProperties()
 {

@@ -4,7 +4,7 @@
 #include "host/business/update_services.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "library/uni_lib_dlg.h"
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "panels/model_tree/model_node.h"
 #include "panels/model_tree/picked_models.h"
 #include "panels/property_band/property_band_dlg.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 using namespace CGimCommonTools;
 

@@ -6,7 +6,7 @@
 #include "host/common_tools/dynamic_enum.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "panels/model_tree/model_node.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "panels/model_tree/model_struct_dlg.h"
 #include "panels/proj_list_dlg.h"
 #include "panels/property_band/property_band_dlg.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 void CUpdateFileManager::RefreshFileManager()
 {

@@ -4,9 +4,9 @@
 #include "host/business/update_services.h"
 #include "host/gis_view/globe_view_port.h"
 #include "host/views/tools/operator_manager.h"
-#include "panels/workspace_pane.h"
 #include "roaming/line/earth_manipulator_cmd.h"
 #include "roaming/project/solution_cruise_dlg.h"
+#include "shared/workspace_pane.h"
 
 void CSolutionCruiseCmd::Execute()
 {

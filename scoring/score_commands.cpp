@@ -7,14 +7,14 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/review_outputs.h"
-#include "plugin/solution_getters.h"
 #include "scoring/assist/assist_score_dlg.h"
 #include "scoring/assist/line_select_dlg.h"
 #include "scoring/engine/score_statistics.h"
 #include "scoring/library/intell_review_lib_dlg.h"
 #include "scoring/library/intell_score_lib_store.h"
 #include "scoring/sheets/quality_score_sheet.h"
+#include "shared/review_outputs.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

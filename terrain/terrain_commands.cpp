@@ -7,7 +7,7 @@
 #include "host/gis_view/gis_common_tool.h"
 #include "host/toolkit/files.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "terrain/earthwork/bd_earth_cubic_meter_dlg.h"
 #include "terrain/earthwork/model_select_tool.h"
 #include "terrain/earthwork/sd_earth_cubic_meter_dlg.h"

@@ -12,7 +12,7 @@
 #include "host/gis_view/high_light_manager.h"
 #include "panels/model_data_operate.h"
 #include "panels/model_tree/line_tree.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

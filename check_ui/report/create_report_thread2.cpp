@@ -5,7 +5,7 @@
 #include "check_ui/report/report_statistics.h"
 #include "host/office/docx/document.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 using DOCXLIB::CDocument;
 

@@ -1,7 +1,7 @@
 // A read-only model tree, reduced to the nodes that pass the search and lead to a finding.
 #pragma once
 
-#include "panels/listed_data_source.h"
+#include "shared/listed_data_source.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 using CCoordConverter::WorldToWGS84;
 

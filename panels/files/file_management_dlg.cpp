@@ -10,7 +10,7 @@
 #include "panels/files/filter_data_source.h"
 #include "panels/property_band/property_band_dlg.h"
 #include "plugin/projects/solution_opening.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "terrain/layers/terrain_manager_tool.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/data_model/k_node.h"
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 class CSearchBar;
 class CTreeListCtrl;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "panels/files/file_node.h"
-#include "panels/listed_data_source.h"
+#include "shared/listed_data_source.h"
 
 class CFilterDataSource : public CListedDataSource<CFilterDataSource>
 {

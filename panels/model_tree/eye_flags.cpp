@@ -3,7 +3,7 @@
 #include "host/gim/scene/gim_scene.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "panels/model_tree/model_node.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

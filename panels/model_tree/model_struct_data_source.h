@@ -1,8 +1,8 @@
 // The rows of a model tree: the nodes' names and eyes.
 #pragma once
 
-#include "panels/listed_data_source.h"
 #include "panels/model_tree/model_node.h"
+#include "shared/listed_data_source.h"
 
 class CModelStructDataSource : public CListedDataSource<CModelStructDataSource>
 {

@@ -3,7 +3,7 @@
 #include "host/common_tools/controls/tab_container.h"
 #include "host/gis_view/high_light_manager.h"
 #include "panels/model_tree/model_struct_tab_dlg.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The model-structure window. Its numbered tabs all show the same tree, unfolded to that depth.
 #pragma once
 
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 class CModelStructTabDlg;
 class CTabContainer;

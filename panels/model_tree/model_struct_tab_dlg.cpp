@@ -10,8 +10,8 @@
 #include "panels/model_tree/line_tree.h"
 #include "panels/model_tree/model_struct_data_source.h"
 #include "panels/model_tree/station_tree.h"
-#include "panels/workspace_pane.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
+#include "shared/workspace_pane.h"
 
 namespace {
 

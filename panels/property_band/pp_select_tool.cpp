@@ -2,7 +2,7 @@
 
 #include "host/gis_view/high_light_manager.h"
 #include "panels/property_band/property_band_dlg.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 void CPPSelectTool::_OnDataButton(const ButtonEvent& event)
 {

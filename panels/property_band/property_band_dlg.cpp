@@ -9,7 +9,7 @@
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
 #include "panels/files/filter_data_source.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QHeaderView>
 #include <QPointer>

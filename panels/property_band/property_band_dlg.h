@@ -3,7 +3,7 @@
 
 #include "panels/property_band/element_properties.h"
 #include "panels/property_band/linked_documents.h"
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 class CPropList;
 class CTreeListCtrl;

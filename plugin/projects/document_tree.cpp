@@ -1,7 +1,7 @@
 #include "plugin/projects/document_tree.h"
 
 #include "host/business/dir_file.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 using namespace CBusinessCommonTools;
 

@@ -7,7 +7,7 @@
 #include "host/gim/gim_services.h"
 #include "host/toolkit/paths.h"
 #include "plugin/brindlex_plugin.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

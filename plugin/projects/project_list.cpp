@@ -4,7 +4,7 @@
 #include "host/toolkit/files.h"
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QDateTime>
 

@@ -7,7 +7,7 @@
 #include "host/common_tools/windows/base_dialog.h"
 #include "host/gim/gim_cache_mgr.h"
 #include "plugin/projects/workspace.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <OpenThreads/Thread>
 

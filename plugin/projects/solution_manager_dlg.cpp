@@ -11,8 +11,8 @@
 #include "plugin/projects/document_import.h"
 #include "plugin/projects/document_tree.h"
 #include "plugin/projects/solution_list_data_source.h"
-#include "plugin/solution_getters.h"
 #include "plugin/start/app_start_service.h"
+#include "shared/solution_getters.h"
 
 #include <QBoxLayout>
 #include <QMenu>

@@ -10,7 +10,7 @@
 #include "plugin/projects/gim_parse_task.h"
 #include "plugin/projects/solution_closing.h"
 #include "plugin/projects/workspace.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "host/platform/main_frame.h"
 #include "host/platform/ribbon_bar.h"
 #include "panels/property_band/property_band_dlg.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "terrain/layers/terrain_manage_dlg.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "plugin/online/down_load_file_task.h"
 #include "plugin/projects/solution_opening.h"
 #include "plugin/projects/workspace.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QStringDecoder>
 

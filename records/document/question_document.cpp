@@ -1,7 +1,7 @@
 #include "records/document/question_document.h"
 
 #include "host/toolkit/paths.h"
-#include "plugin/review_outputs.h"
+#include "shared/review_outputs.h"
 
 namespace {
 // What a heading holds when its question has no deduction: the form that we write, and an older one.

@@ -1,8 +1,8 @@
 #include "records/pane/question_change_cmd.h"
 
 #include "host/common_tools/windows/user_prompts.h"
-#include "plugin/solution_getters.h"
 #include "records/pane/question_change_dlg.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

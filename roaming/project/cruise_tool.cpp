@@ -3,7 +3,7 @@
 #include "host/design_file/selection_set_manager.h"
 #include "host/gis_view/globe_view_port.h"
 #include "host/views/tools/operator_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 using osgEarth::GeoPoint;
 

@@ -4,7 +4,6 @@
 #include "host/common_tools/windows/user_prompts.h"
 #include "host/common_tools/windows/window_placement.h"
 #include "host/gis_view/high_light_manager.h"
-#include "plugin/review_outputs.h"
 #include "scoring/assist/assit_score_rule_select_dlg.h"
 #include "scoring/assist/project_info_data_source.h"
 #include "scoring/assist/score_data_source.h"
@@ -12,6 +11,7 @@
 #include "scoring/library/level_tree.h"
 #include "scoring/sheets/score_sheet.h"
 #include "scoring/window_support.h"
+#include "shared/review_outputs.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "check_engine/check_rule_files.h"
 #include "check_engine/data_check_manage.h"
-#include "plugin/solution_getters.h"
 #include "scoring/engine/score_table.h"
 #include "scoring/library/intell_score_lib_store.h"
+#include "shared/solution_getters.h"
 
 using toolkit::Failure;
 using toolkit::Status;

@@ -2,7 +2,7 @@
 
 #include "check_engine/data_check_manage.h"
 #include "check_engine/data_check_thread.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

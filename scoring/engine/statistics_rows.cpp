@@ -2,7 +2,7 @@
 
 #include "check_engine/result_merge.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 namespace {
 

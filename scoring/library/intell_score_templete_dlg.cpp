@@ -1,10 +1,10 @@
 #include "scoring/library/intell_score_templete_dlg.h"
 
 #include "host/common_tools/controls/split_ctrl.h"
-#include "panels/listed_data_source.h"
 #include "scoring/library/rule_select_dlg.h"
 #include "scoring/score_keys.h"
 #include "scoring/window_support.h"
+#include "shared/listed_data_source.h"
 
 namespace {
 

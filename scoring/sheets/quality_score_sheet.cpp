@@ -3,8 +3,8 @@
 #include "host/business/solution/project.h"
 #include "host/office/sheets/xls_workbook.h"
 #include "host/toolkit/path_config.h"
-#include "plugin/review_outputs.h"
 #include "records/document/question_document.h"
+#include "shared/review_outputs.h"
 
 using toolkit::Status;
 

@@ -2,9 +2,9 @@
 
 #include "host/office/sheets/xlsx_sheet.h"
 #include "host/toolkit/paths.h"
-#include "plugin/review_outputs.h"
-#include "plugin/solution_getters.h"
 #include "scoring/engine/score_table.h"
+#include "shared/review_outputs.h"
+#include "shared/solution_getters.h"
 
 using office::CellFormat;
 using office::CXlsxSheet;

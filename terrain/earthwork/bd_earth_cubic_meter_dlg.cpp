@@ -2,7 +2,7 @@
 
 #include "host/gim/scene/element_node.h"
 #include "host/gis_view/gis_common_tool.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "terrain/earthwork/quantities.h"
 
 using namespace earthwork_key;

@@ -11,7 +11,7 @@
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/views/tools/operator_manager.h"
-#include "plugin/review_outputs.h"
+#include "shared/review_outputs.h"
 #include "terrain/earthwork/excavation_pit.h"
 #include "terrain/earthwork/quantities.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/gim/geometry/geometry_convert_service.h"
 #include "host/gis_view/gis_common_tool.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepOffsetAPI_DraftAngle.hxx>

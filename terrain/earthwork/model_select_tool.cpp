@@ -2,8 +2,8 @@
 
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "panels/workspace_pane.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
+#include "shared/workspace_pane.h"
 
 void CModelSelectTool::_OnInstall()
 {

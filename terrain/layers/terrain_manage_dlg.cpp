@@ -5,8 +5,8 @@
 #include "host/common_tools/controls/tree_list_ctrl.h"
 #include "host/common_tools/windows/def_image.h"
 #include "host/common_tools/windows/user_prompts.h"
-#include "panels/listed_data_source.h"
-#include "plugin/solution_getters.h"
+#include "shared/listed_data_source.h"
+#include "shared/solution_getters.h"
 #include "terrain/layers/terrain_manager_tool.h"
 
 #include <QMenu>

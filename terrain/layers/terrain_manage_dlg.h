@@ -1,7 +1,7 @@
 // The pane with the tree of terrain layers, where they are shown, hidden, flown to and deleted.
 #pragma once
 
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 class CSearchBar;
 class CTreeListCtrl;

@@ -8,7 +8,7 @@
 #include "host/business/solution/solution_manager_service.h"
 #include "host/platform/command_mgr.h"
 #include "host/toolkit/paths.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QScopeGuard>
 

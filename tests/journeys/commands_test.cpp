@@ -5,7 +5,7 @@
 #include "host/gis_view/globe_view_port.h"
 #include "host/platform/command_mgr.h"
 #include "host/platform/ribbon_bar.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QToolButton>
 

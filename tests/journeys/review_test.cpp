@@ -11,7 +11,7 @@
 #include "host/toolkit/paths.h"
 #include "panels/files/file_node.h"
 #include "plugin/projects/project_list.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "tests/support/office_files.h"
 
 #include <QLineEdit>

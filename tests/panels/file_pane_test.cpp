@@ -4,8 +4,8 @@
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/common_tools/windows/base_dialog.h"
 #include "panels/files/file_node.h"
-#include "panels/listed_data_source.h"
 #include "panels/model_tree/model_node.h"
+#include "shared/listed_data_source.h"
 #include "tests/panels/panels_fixture.h"
 
 namespace {

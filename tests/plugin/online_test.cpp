@@ -6,8 +6,8 @@
 #include "plugin/online/review_server.h"
 #include "plugin/projects/project_list.h"
 #include "plugin/server_set_dlg.h"
-#include "plugin/solution_getters.h"
 #include "plugin/start/login_dlg.h"
+#include "shared/solution_getters.h"
 
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"

@@ -6,7 +6,7 @@
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "plugin/projects/document_import.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include "records/document/question_document.h"
 #include "tests/support/app_driver.h"

@@ -6,7 +6,7 @@
 #include "host/gis_view/globe_view_port.h"
 #include "host/gis_view/model_hide_tool.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/packages/sample_packages.h"

@@ -3,11 +3,11 @@
 #include "host/platform/command_mgr.h"
 #include "host/toolkit/archive.h"
 #include "host/toolkit/path_config.h"
-#include "plugin/solution_getters.h"
 #include "records/document/file_save_thread.h"
 #include "records/document/question_document.h"
 #include "records/document/record_node.h"
 #include "records/faq/faq_library.h"
+#include "shared/solution_getters.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/office_files.h"
 

@@ -4,9 +4,9 @@
 #include "host/globe/geo_math.h"
 #include "host/views/tools/operator_manager.h"
 #include "host/views/tools/sel_tool_manager.h"
-#include "plugin/solution_getters.h"
 #include "roaming/line/tower_lists.h"
 #include "roaming/project/cruise_tool.h"
+#include "shared/solution_getters.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/sample_packages.h"
 

@@ -3,7 +3,7 @@
 
 #include "check_engine/data_check_manage.h"
 #include "host/toolkit/xml_document.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/office_files.h"
 #include "tests/support/packages/sample_packages.h"

@@ -2,7 +2,7 @@
 #include "host/toolkit/path_config.h"
 #include "host/toolkit/paths.h"
 #include "panels/files/file_node.h"
-#include "panels/listed_data_source.h"
+#include "shared/listed_data_source.h"
 #include "terrain/fitting/fitting_points.h"
 #include "terrain/layers/terrain_manager_tool.h"
 #include "tests/host/globe/gdal_tools.h"

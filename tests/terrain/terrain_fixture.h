@@ -4,7 +4,7 @@
 #include "host/gim/gim_common_tools.h"
 #include "host/gis_view/gis_common_tool.h"
 #include "host/gis_view/globe_view_port.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "tests/support/app_driver.h"
 #include "tests/support/packages/ifc_text.h"
 #include "tests/support/packages/sample_packages.h"

@@ -4,7 +4,7 @@
 #include "host/common_tools/threads/synchronizer.h"
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/toolkit/xml_document.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 #include "tests/support/loaded_package.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/packages/sample_packages.h"

@@ -1,4 +1,4 @@
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include "host/business/solution/solution_manager_service.h"
 #include "host/design_file/model_manager.h"

@@ -1,9 +1,9 @@
-#include "panels/workspace_pane.h"
+#include "shared/workspace_pane.h"
 
 #include "host/design_file/selection_set_manager.h"
 #include "host/gis_view/high_light_manager.h"
 #include "host/platform/main_frame.h"
-#include "plugin/solution_getters.h"
+#include "shared/solution_getters.h"
 
 #include <QBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "plugin/review_outputs.h"
+#include "shared/review_outputs.h"
 
 #include "host/office/office_locks.h"
 #include "host/toolkit/files.h"
