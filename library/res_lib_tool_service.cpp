@@ -1,15 +1,16 @@
 #include "library/res_lib_tool_service.h"
 
+#include "host/framework/bundle_context.h"
 #include "host/gim/build_k_node_tool.h"
 #include "host/gim/gim_services.h"
 #include "library/library_tree.h"
-#include "plugin/brindlex_plugin.h"
 
 namespace {
 
 IResLibToolService::ParsedGim ParseWith(decltype(&IGIMParserService::Parse) parse, const CString& path)
 {
-    const auto parser = CBrindlexPlugin::GetService<IGIMParserService>(IGIMParserService::kName);
+    const auto parser =
+        sof::framework::CBundleContext::Instance().GetService<IGIMParserService>(IGIMParserService::kName);
     if (!parser)
         return toolkit::Failure{u"GIM解析服务不可用！"_s};
     return std::invoke(parse, *parser, path);
@@ -33,7 +34,7 @@ LibCollection WithPaths(LibCollection collection)
 
 std::shared_ptr<IResLibToolService> IResLibToolService::Find()
 {
-    return CBrindlexPlugin::GetService<IResLibToolService>(kName);
+    return sof::framework::CBundleContext::Instance().GetService<IResLibToolService>(kName);
 }
 
 std::unique_ptr<KNode> CResLibToolService::BuildLibTree(const CString& folder) const

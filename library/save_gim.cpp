@@ -1,8 +1,8 @@
 #include "library/save_gim.h"
 
 #include "host/common_tools/threads/progress_agent.h"
+#include "host/framework/bundle_context.h"
 #include "host/gim/gim_services.h"
-#include "plugin/brindlex_plugin.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ toolkit::Status WhileUserWaits(const std::function<toolkit::Status()>& save)
 
 toolkit::Status SaveGim(const IProject& package, const CString& path)
 {
-    const auto exporter = CBrindlexPlugin::GetService<IGIMExportService>(IGIMExportService::kName);
+    const auto exporter =
+        sof::framework::CBundleContext::Instance().GetService<IGIMExportService>(IGIMExportService::kName);
     if (!exporter)
         return toolkit::Failure{u"GIM导出服务不可用！"_s};
     return WhileUserWaits([&] { return exporter->Export(path, package); });

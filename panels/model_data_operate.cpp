@@ -56,6 +56,12 @@ void ShowStationNodeProperty(KNode& node)
     }
 }
 
+void LocateFirstTower(const IGim& item)
+{
+    if (const auto towers = GetGimTowerPackageListInOrder(item.GetGimRoot()); !towers.empty())
+        LocateTowerPoint(towers.front());
+}
+
 void LocateTowersOf(const CGimBase& element)
 {
     LocateTowerPointList(GetGimTowerPackageListInOrder(element));
@@ -197,4 +203,12 @@ void CModelDataOperate::HighlightAndLocate(const NodeList& nodes, const CString&
         return;
     GetHighLightManager().HighLight(nodes, style);
     FlyTo(nodes.front());
+}
+
+void LocateGimItem(const IGim& item)
+{
+    if (GetGimProjectType(&item) != GimRootType::Substation)
+        return LocateFirstTower(item);
+    if (const osg::BoundingSphered bound = CGISCommonTool::GetModelsBound({item.GetModelNode()}); bound.valid())
+        CGISCommonTool::LocateViewPoint(CCoordConverter::WorldToWGS84(bound.center()), 0, -90, 40);
 }

@@ -8,6 +8,8 @@
 
 #include <osg/Node>
 
+class IGim;
+
 class CModelDataOperate : public CSingletonBase
 {
 public:
@@ -29,3 +31,6 @@ private:
     /// The boxes that stand for tower sub-devices without geometry.
     std::map<const KNode*, osg::ref_ptr<osg::Node>> m_frames;
 };
+
+/// Moves the 3D view to a loaded item: onto the station, or to the line's first tower.
+void LocateGimItem(const IGim& item);

@@ -65,7 +65,9 @@ void CBrindlexPlugin::start(sof::framework::CBundleContext& context)
     CFrameManager::AddFrameEventListener(std::make_unique<CMainFrameEvent>());
 }
 
-void CBrindlexPlugin::stop(sof::framework::CBundleContext&)
+void CBrindlexPlugin::stop(sof::framework::CBundleContext& context)
 {
+    // The libraries' service belongs to the plug-in, and ends with it.
+    context.RegisterService(IResLibToolService::kName, nullptr);
     m_context = nullptr;
 }

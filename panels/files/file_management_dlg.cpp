@@ -8,8 +8,8 @@
 #include "panels/files/file_tree.h"
 #include "panels/files/file_visibility.h"
 #include "panels/files/filter_data_source.h"
+#include "panels/model_data_operate.h"
 #include "panels/property_band/property_band_dlg.h"
-#include "plugin/projects/solution_opening.h"
 #include "shared/solution_getters.h"
 #include "terrain/layers/terrain_manager_tool.h"
 

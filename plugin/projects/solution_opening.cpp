@@ -5,8 +5,7 @@
 #include "host/common_tools/threads/progress_agent.h"
 #include "host/common_tools/threads/tasks_manager.h"
 #include "host/common_tools/windows/user_prompts.h"
-#include "host/gim/gim_common_tools.h"
-#include "host/gis_view/gis_common_tool.h"
+#include "panels/model_data_operate.h"
 #include "plugin/projects/gim_parse_task.h"
 #include "plugin/projects/solution_closing.h"
 #include "plugin/projects/workspace.h"
@@ -37,12 +36,6 @@ void ParseInBackground(std::vector<IGim*> items)
     ITasksManager::Inst(kSolutionTaskQueue).AddTask(task);
 }
 
-void LocateFirstTower(const IGim& item)
-{
-    if (const auto towers = CGimCommonTools::GetGimTowerPackageListInOrder(item.GetGimRoot()); !towers.empty())
-        CGimCommonTools::LocateTowerPoint(towers.front());
-}
-
 } // namespace
 
 bool OpenListEntry(const CXmlElement& entry, Cancelling cancelling)
@@ -67,12 +60,4 @@ bool OpenListEntry(const CXmlElement& entry, Cancelling cancelling)
         }
     }
     return false;
-}
-
-void LocateGimItem(const IGim& item)
-{
-    if (GetGimProjectType(&item) != GimRootType::Substation)
-        return LocateFirstTower(item);
-    if (const osg::BoundingSphered bound = CGISCommonTool::GetModelsBound({item.GetModelNode()}); bound.valid())
-        CGISCommonTool::LocateViewPoint(CCoordConverter::WorldToWGS84(bound.center()), 0, -90, 40);
 }

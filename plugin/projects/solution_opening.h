@@ -3,13 +3,8 @@
 
 #include "plugin/projects/project_list.h"
 
-class IGim;
-
 enum class Cancelling { Allowed, NotAllowed };
 
 /// Makes the entry the current solution, switches the ribbon, shows the first package that can be read and queues the
 /// others. Answers whether a model is on show; after a cancel nothing is open.
 bool OpenListEntry(const CXmlElement& entry, Cancelling cancelling);
-
-/// Moves the 3D view to a loaded item: onto the station, or to the line's first tower.
-void LocateGimItem(const IGim& item);

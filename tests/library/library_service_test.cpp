@@ -20,6 +20,15 @@ TEST(LibraryTree, ListsFoldersFirstAndPackagesByNumberAndPinyin)
                                    "b.gim", "阿10.gim", "安.gim", "北.gim"));
 }
 
+TEST(LibraryService, IsFoundFromThePlugInsStartToItsStop)
+{
+    {
+        const AppDriver app;
+        EXPECT_TRUE(IResLibToolService::Find());
+    }
+    EXPECT_FALSE(IResLibToolService::Find());
+}
+
 TEST(LibraryService, CollectsWhatCanBeBuiltAndPassesOverTheRest)
 {
     const AppDriver app;
