@@ -93,8 +93,12 @@ void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName)
         entry.SetAttribute(kFolderName, *noted);
         return;
     }
+    // A file, or a link that leads nowhere, holds the name too: the folder's path, which ends with a separator, would
+    // not show it.
     const auto isTaken = [&] {
-        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || QFileInfo::exists(GetProjectFolder(entry));
+        const CString folder = GetProjectFolder(entry);
+        const QFileInfo there(folder.isEmpty() ? folder : folder.chopped(1));
+        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || there.exists() || there.isSymLink();
     };
     for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));
