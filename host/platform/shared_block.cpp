@@ -1,5 +1,7 @@
 #include "host/platform/shared_block.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,9 +11,20 @@ namespace qmr::platform {
 
 CSharedBlock::CSharedBlock(const CString& name, qint64 size)
 {
-    const int descriptor = shm_open('/' + name.toUtf8(), O_RDWR, 0);
-    if (descriptor < 0)
+    const QByteArray path = '/' + name.toUtf8();
+    int descriptor = shm_open(path, O_RDWR, 0);
+    // A block that this user may not write is still there: opened for reading, it tells whose it is. One that is the
+    // user's own and that nobody else can write is read all the same.
+    auto mode = QIODevice::ReadWrite;
+    if (descriptor < 0 && errno == EACCES) {
+        descriptor = shm_open(path, O_RDONLY, 0);
+        mode = QIODevice::ReadOnly;
+    }
+    if (descriptor < 0) {
+        if (errno != ENOENT)
+            m_refusal = Refusal::Unreadable;
         return;
+    }
     struct stat status = {};
     if (fstat(descriptor, &status) != 0)
         m_refusal = Refusal::Unreadable;
@@ -21,7 +34,7 @@ CSharedBlock::CSharedBlock(const CString& name, qint64 size)
         m_refusal = Refusal::WritableByOthers;
     else if (status.st_size < size)
         m_refusal = Refusal::TooShort;
-    else if (m_file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFile::AutoCloseHandle))
+    else if (m_file.open(descriptor, mode | QIODevice::Unbuffered, QFile::AutoCloseHandle))
         return;
     else
         m_refusal = Refusal::Unreadable;
@@ -35,7 +48,7 @@ QByteArray CSharedBlock::Read(qint64 offset, qint64 size)
 
 void CSharedBlock::Write(qint64 offset, const QByteArray& bytes)
 {
-    if (IsOpen() && m_file.seek(offset))
+    if (m_file.isWritable() && m_file.seek(offset))
         m_file.write(bytes);
 }
 

@@ -15,6 +15,7 @@ public:
 
     /// Opens nothing when there is no such block, and refuses one that is smaller, that another user owns or that
     /// another user could write. One that others may only read is as safe to read as one that is the user's alone.
+    /// One that the user may only read is opened for reading, and writing to it does nothing.
     CSharedBlock(const CString& name, qint64 size);
 
     bool IsOpen() const { return m_file.isOpen(); }

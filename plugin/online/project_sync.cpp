@@ -82,10 +82,9 @@ std::optional<CString> NotedFolderName(const CXmlElement& entry)
     return found;
 }
 
-// Gives the entry the folder that it held in the list, or else one that was made for its id, or else the first name
-// N, N-1, N-1-2 … that no sibling holds and that is not on disk. A folder on disk that another id or nobody known owns
-// may hold the files of an entry that has left the list, and is never entered.
-void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = {})
+} // namespace
+
+void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName)
 {
     const CString base = entry.GetAttribute(kFolderName);
     if (!ownFolderName.isEmpty() && base == ownFolderName && !IsHeldBySibling(entry, base))
@@ -94,12 +93,18 @@ void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName = 
         entry.SetAttribute(kFolderName, *noted);
         return;
     }
+    // A file, or a link that leads nowhere, holds the name too: the folder's path, which ends with a separator, would
+    // not show it.
     const auto isTaken = [&] {
-        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || QFileInfo::exists(GetProjectFolder(entry));
+        const CString folder = GetProjectFolder(entry);
+        const QFileInfo there(folder.isEmpty() ? folder : folder.chopped(1));
+        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || there.exists() || there.isSymLink();
     };
     for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));
 }
+
+namespace {
 
 const CXmlElement* FindChildWithId(const CXmlElement& parent, const CString& id)
 {

@@ -5,6 +5,7 @@
 #include "host/platform/shared_block.h"
 #include "host/toolkit/paths.h"
 #include "plugin/online/down_load_file_task.h"
+#include "plugin/online/project_sync.h"
 #include "plugin/projects/solution_opening.h"
 #include "plugin/projects/workspace.h"
 #include "shared/solution_getters.h"
@@ -52,19 +53,6 @@ CString ReadLaunchText()
     return text.left(text.indexOf(QChar::Null));
 }
 
-/// The folder name of the series N, N-1, N-1-2 … that is free on disk or was made for this id. The folders of earlier
-/// launches stay, with the reviewer's work in them, and another project of the same name must not enter one.
-CString LaunchedFolderName(const CXmlElement& project, const CString& name)
-{
-    const CString above = GetFolderAbove(project);
-    const CString id = project.GetAttribute(kId);
-    CString folderName = ServerFolderName(name);
-    for (int counter = 1; QFileInfo::exists(above + folderName) && !IsFolderOf(above + folderName + u'/', id);
-         ++counter)
-        folderName += u'-' + CString::number(counter);
-    return folderName;
-}
-
 } // namespace
 
 void MarkLaunchBlockTaken()
@@ -104,6 +92,9 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     if (fields.size() < Count || !toolkit::IsPlainName(fields[Name]))
         return nullptr;
 
+    // The earlier list names the folders of earlier launches, also one made before folders were noted: it is the
+    // launched project's when the list gives it for the same id.
+    NoteOnlineFolderOwners(CProjectList::Load().Root());
     m_list = CProjectList();
     CXmlElement& solution = AddListEntry(m_list.Root(), u"Doveraravud"_s);
     solution.SetAttribute(kOnLine, u"1"_s);
@@ -111,6 +102,10 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     solution.SetAttribute(kVersion, u"0"_s);
     CXmlElement& project = AddProjectEntry(solution, fields[Name], fields[Type]);
     project.SetAttribute(kId, fields[Id]);
-    project.SetAttribute(kFolderName, LaunchedFolderName(project, fields[Name]));
+    project.SetAttribute(kFolderName, ServerFolderName(fields[Name]));
+    // As the sync does: the folder made for this id, of whatever name, or else the first name of the series N, N-1,
+    // N-1-2 … that is free on disk. The folders of earlier launches hold the reviewer's work, and another project of
+    // the same name must not enter one.
+    ResolveProFileNameClash(project);
     return &project;
 }

@@ -950,6 +950,60 @@ TEST_F(WebLaunch, ALaunchedProjectKeepsTheReviewersWorkAcrossLaunches)
     EXPECT_EQ(TrashedNames(), trashed);
 }
 
+// The folder made for the launched id is the project's wherever it lies in the series of its name, also after the
+// web page renamed the project; one that the earlier list gives for the id counts as made for it, notes or none.
+TEST_F(WebLaunch, ALaunchFindsTheFolderOfItsIdAmongTheFoldersOfEarlierLaunches)
+{
+    struct Case
+    {
+        const char* what;
+        const char* launch;
+        const char* listed; ///< the earlier list's project entry, or null
+        /// Below "Doveraravud": a folder with the reviewer's work and the id noted for it, "" for none, or a file
+        /// (null).
+        std::map<CString, const char*> found;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"listed before folders were noted",
+         "42&站A&变电新建工程",
+         R"(<ProjectConfig ProNum="1.1" ProName="站A" ProFileName="站A" Id="42"/>)",
+         {{"站A", ""}},
+         "站A"},
+        {"the first of the series gone", "44&站A&变电新建工程", nullptr, {{"站A-1", "44"}}, "站A-1"},
+        {"renamed by the web page", "42&站A改&变电新建工程", nullptr, {{"站A", "42"}}, "站A"},
+        {"another id's folder is passed over", "43&站A&变电新建工程", nullptr, {{"站A", "42"}}, "站A-1"},
+        {"a file of the name is passed over", "42&站A&变电新建工程", nullptr, {{"站A", nullptr}}, "站A-1"},
+    };
+    const TestServer::Reply package{.body = test_support::MakeSampleDevice().ToBytes(),
+                                    .headers = "Content-Disposition: attachment; filename=m.gim\r\n"};
+    for (const char* id : {"id=42", "id=43", "id=44"})
+        server.Answer(id, package);
+    for (const auto& [what, text, listed, found, folder] : cases) {
+        SCOPED_TRACE(what);
+        QDir(GetProjectsRoot()).removeRecursively();
+        if (listed)
+            WriteList(
+                R"(<SolutionConfig ProNum="1" ProName="Doveraravud" ProFileName="Doveraravud" OnLine="1" Id="项目id">)" +
+                QByteArray(listed) + "</SolutionConfig>");
+        QStringList work;
+        for (const auto& [name, id] : found) {
+            const CString file = id ? name + "/评审记录/评分.xml" : name;
+            WriteTestFile(GetProjectsRoot() + "Doveraravud/" + file, "mine");
+            work << "Doveraravud/" + file;
+            if (id && *id)
+                MarkFolderOwner(GetProjectsRoot() + "Doveraravud/" + name + "/", id);
+        }
+        Launch(text);
+        {
+            const AppDriver app([](ModalAnswers&) {});
+        }
+        EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", u"1.1 %1"_s.arg(folder)));
+        EXPECT_THAT(ProjectFiles(),
+                    testing::UnorderedElementsAreArray(work + QStringList{u"Doveraravud/%1/m.gim"_s.arg(folder)}));
+    }
+}
+
 // A block that exists and is refused is named to the user, and is itself left as it is.
 TEST_F(WebLaunch, AStartWithoutAValidLaunchChangesNothingOnDisk)
 {

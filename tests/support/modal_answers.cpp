@@ -86,6 +86,8 @@ const BoxRow kBoxLooks[] = {
     {"是否清空该分类文件夹的模型？", kYesNo},
     {"是否清空所有分类文件夹的模型记录?", kYesNo},
     {"%1\n是否放弃对属性的修改？", kYesNo},
+    // the web launch
+    {"网页启动的工程未能打开：%1。", {"提示", QMessageBox::Warning, QMessageBox::Ok}},
     // file pickers, and a document's own delete, whose text is only a name after the words
     {"“%1”已存在，是否替换？", kYesNo},
     {"是否删除%1", kYesNo},

@@ -29,6 +29,21 @@ void ITasksManager::StopAll()
         queue->Stop(true);
 }
 
+// The workers are joined outside the lock, which they need until they run dry; a task that adds one meanwhile may
+// start a worker in a slot that was emptied, which the next round joins.
+ITasksManager::~ITasksManager()
+{
+    for (;;) {
+        std::vector<std::jthread> workers;
+        {
+            const std::scoped_lock lock(m_mutex);
+            workers.swap(m_workers);
+        }
+        if (std::ranges::none_of(workers, &std::jthread::joinable))
+            return;
+    }
+}
+
 void ITasksManager::AddTask(std::shared_ptr<ITask> task)
 {
     const std::scoped_lock lock(m_mutex);

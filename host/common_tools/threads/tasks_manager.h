@@ -31,6 +31,9 @@ public:
     /// Stops the running task and drops the waiting ones. The queue takes new tasks afterwards.
     void Stop(bool wait);
 
+    /// Waits until the tasks have run, also those that they add meanwhile.
+    ~ITasksManager();
+
 private:
     void StartWorkers();
     void RunTasks(size_t worker);
@@ -38,7 +41,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<std::shared_ptr<ITask>> m_waiting;
     std::vector<std::shared_ptr<ITask>> m_running;
-    std::vector<std::jthread> m_workers; // one a slot; a slot whose worker ran dry is free
     std::vector<bool> m_busy;
     size_t m_concurrency = 1;
+    std::vector<std::jthread> m_workers; // one a slot; a slot whose worker ran dry is free
 };

@@ -88,6 +88,25 @@ TEST(TaskQueue, RunsAsManyAtOnceAsItIsToldInTheOrderAdded)
     EXPECT_TRUE(ranAfterStop);
 }
 
+// A queue that goes, as the program's queues go at its exit, lets its workers end their tasks first; each of them
+// then still notes in the queue that it ran dry. A task that adds one to its own queue has it run too.
+TEST(TaskQueue, AQueueThatGoesWaitsForTheTasksOfItsWorkers)
+{
+    std::atomic<int> ran = 0;
+    {
+        ITasksManager queue;
+        queue.SetConcurrency(2);
+        for (int n = 0; n < 2; ++n)
+            queue.AddTask(std::make_shared<FunctionTask>([&](ITask&) {
+                // Long enough that the queue has begun to go; shorter only lets the workers end before it does.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                queue.AddTask(std::make_shared<FunctionTask>([&](ITask&) { ++ran; }));
+                ++ran;
+            }));
+    }
+    EXPECT_EQ(ran, 4);
+}
+
 TEST(ModalProgress, CancelStopsTheWorkerAndWaitsForIt)
 {
     std::atomic<bool> cancelled = false;
