@@ -8,6 +8,8 @@
 #include "tests/support/packages/sample_packages.h"
 #include "tests/support/window_manager.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
@@ -243,6 +245,7 @@ TEST(WindowsWithAMinimiseBox, MinimiseAloneAndStayAboveTheMainWindow)
 {
     constexpr int kShown = 1;
     constexpr int kMinimised = 3;
+    constexpr int kAskAgainMilliseconds = 500;
     const WindowManager manager;
     AppDriver app;
     app.OpenProject(test_support::MakeSampleLine());
@@ -260,9 +263,19 @@ TEST(WindowsWithAMinimiseBox, MinimiseAloneAndStayAboveTheMainWindow)
         const QList<unsigned> order = WindowManager::StackingOrder();
         EXPECT_GT(order.indexOf(shown->winId()), order.indexOf(frame.winId())) << name;
         box.close();
+        // Closing the box asks the window manager to activate another window, and an activation brings a minimised
+        // window back; the user's click on the minimise box comes long after that.
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() && QApplication::activeWindow() != &box; }));
 
-        WindowManager::Minimise(*shown);
-        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(*shown) == kMinimised; })) << name;
+        QElapsedTimer sinceAsked;
+        EXPECT_TRUE(Eventually([&] {
+            if (!sinceAsked.isValid() || sinceAsked.hasExpired(kAskAgainMilliseconds)) {
+                WindowManager::Minimise(*shown);
+                sinceAsked.start();
+            }
+            // The program learns of the new state a little after the window manager has set it.
+            return WindowManager::StateOf(*shown) == kMinimised && shown->isMinimized();
+        })) << name;
         EXPECT_EQ(WindowManager::StateOf(frame), kShown) << name;
 
         // The command shows it again.
