@@ -281,6 +281,14 @@ TEST(WindowsWithAMinimiseBox, MinimiseAloneAndStayAboveTheMainWindow)
         // The command shows it again.
         app.RunCommand(command);
         EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(Find(frame, name)) == kShown; })) << name;
+
+        // Minimising the main window still hides the whole program, and bringing it back brings the window too.
+        const QPointer<QWidget> again = &Find(frame, name);
+        WindowManager::Minimise(frame);
+        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(*again) == kMinimised; })) << name;
+        app.Frame().showNormal();
+        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(frame) == kShown; })) << name;
+        EXPECT_TRUE(Eventually([&] { return WindowManager::StateOf(*again) == kShown; })) << name;
     }
 }
 

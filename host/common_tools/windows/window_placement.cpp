@@ -1,6 +1,7 @@
 #include "host/common_tools/windows/window_placement.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,39 @@ QRect RoomOf(const QWidget& window)
 {
     return window.screen()->availableGeometry() - kFrameAllowance;
 }
+
+const QString kFollowerName = QStringLiteral("followsMinimisedOwner");
+
+/// Minimises a window while its owner is minimised, and brings it back with the owner: a window that the window
+/// manager minimises alone is no longer minimised with its owner.
+class FollowsMinimisedOwner final : public QObject
+{
+public:
+    FollowsMinimisedOwner(QWidget& window, QWidget& owner) : QObject(&window), m_window(window)
+    {
+        setObjectName(kFollowerName);
+        owner.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        const bool ownerMinimised = static_cast<QWidget*>(watched)->isMinimized();
+        if (ownerMinimised && m_window.isVisible() && !m_window.isMinimized()) {
+            m_window.showMinimized();
+            m_minimised = true;
+        } else if (!ownerMinimised && std::exchange(m_minimised, false) && m_window.isVisible() &&
+                   m_window.isMinimized()) {
+            m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_minimised = false;
+};
 
 } // namespace
 
@@ -54,8 +89,8 @@ void KeepOnScreen(QWidget& window)
 
 // A window that names its owner is minimised together with it, since the window manager minimises a family of windows
 // from its head. One that names the root window instead belongs to its program's group: it still stays above the
-// group's windows, but is minimised alone.
-void MinimiseWithoutOwner(const QWidget& window)
+// group's windows, but is minimised alone, and no longer with its owner, which it then follows by itself.
+void MinimiseWithoutOwner(QWidget& window)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !window.isWindow() || !window.windowHandle() || !window.windowHandle()->handle())
@@ -70,6 +105,9 @@ void MinimiseWithoutOwner(const QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                         &root);
     xcb_flush(connection);
+    if (QWidget* owner = window.parentWidget();
+        owner && !window.findChild<QObject*>(kFollowerName, Qt::FindDirectChildrenOnly))
+        new FollowsMinimisedOwner(window, *owner->window());
 }
 
 void ShowSidePane(QWidget& window, bool shown)

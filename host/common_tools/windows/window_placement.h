@@ -13,8 +13,9 @@ void ResizeOnScreen(QWidget& window, const QSize& size);
 void KeepOnScreen(QWidget& window);
 
 /// Lets the window manager minimise the window without its owner. The window then belongs to the program as a whole,
-/// which still keeps it above the program's other windows. Call it after each show.
-void MinimiseWithoutOwner(const QWidget& window);
+/// which still keeps it above the program's other windows; it is still minimised while its owner is. Call it after
+/// each show.
+void MinimiseWithoutOwner(QWidget& window);
 
 /// Shows or hides the second of the two panes in the window's QHBoxLayout. The window grows or shrinks by that pane's
 /// share of the stretch, so the first keeps its place and width where there is room.
