@@ -181,6 +181,22 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
     }
 }
 
+void ShowNotedHiddenFolders(const CString& folder)
+{
+    constexpr int kMostTries = 100;
+    const CString above = toolkit::WithSeparator(folder);
+    for (const QFileInfo& entry : QDir(above).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink() || !toolkit::HasTemporaryName(entry.fileName()) ||
+            !QFileInfo(entry.filePath() + u'/' + kOwnerNote).isFile())
+            continue;
+        CString name = ServerFolderName(entry.fileName());
+        for (int counter = 1; counter <= kMostTries && QFileInfo::exists(above + name); ++counter)
+            name += u'-' + CString::number(counter);
+        if (QFileInfo::exists(above + name) || !QDir().rename(entry.filePath(), above + name))
+            toolkit::KeepOutOfSweeps(entry.filePath());
+    }
+}
+
 CString ServerFolderName(const CString& name)
 {
     return toolkit::VisibleName(name);

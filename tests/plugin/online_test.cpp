@@ -950,6 +950,28 @@ TEST_F(WebLaunch, ALaunchedProjectKeepsTheReviewersWorkAcrossLaunches)
     EXPECT_EQ(TrashedNames(), trashed);
 }
 
+// A build before server names were made visible gave a launched project a folder of the launch's name, also one
+// shaped like an unpack's staging, and noted the launch's id in it. Opening the launched project sweeps the solution's
+// folder: each such folder of an earlier launch takes its visible name with the reviewer's work, and the launched
+// project opens with its own.
+TEST_F(WebLaunch, ALaunchedFolderShapedLikeAnEarlierStagingKeepsTheReviewersWork)
+{
+    server.Answer("id=42", {.body = test_support::MakeSampleDevice().ToBytes(),
+                            .headers = "Content-Disposition: attachment; filename=m.gim\r\n"});
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Ab3dE9/评审记录/评分.xml", "mine");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Ab3dE9/.server-id", "42");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Zz9yX8/评分.xml", "another project's");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Zz9yX8/.server-id", "43");
+    Launch("42&.~Ab3dE9&变电新建工程");
+    const AppDriver app([](ModalAnswers&) {});
+
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 ．~Ab3dE9"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("Doveraravud/．~Ab3dE9/评审记录/评分.xml",
+                                                     "Doveraravud/．~Ab3dE9/m.gim", "Doveraravud/．~Zz9yX8/评分.xml"));
+    EXPECT_EQ(GetCurSolutionGimList().size(), 1);
+    EXPECT_THAT(TrashedNames(), IsEmpty());
+}
+
 // A block that exists and is refused is named to the user, and is itself left as it is.
 TEST_F(WebLaunch, AStartWithoutAValidLaunchChangesNothingOnDisk)
 {
