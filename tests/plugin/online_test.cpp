@@ -542,6 +542,23 @@ TEST_F(Online, AListedFolderShapedLikeAnEarlierStagingKeepsTheReviewersWork)
     }
 }
 
+// A link that leads nowhere holds its name too: a listed folder of the earlier staging form passes over it to the next
+// visible name, rather than staying hidden and leaving the list.
+TEST_F(Online, AListedFolderShapedLikeAnEarlierStagingPassesOverALinkThatHoldsItsVisibleName)
+{
+    UseEdition("_XR");
+    WriteList(
+        R"(<SolutionConfig ProNum="1" ProName=".~Ab3dE9" ProFileName=".~Ab3dE9" OnLine="1" Id="7" version="v1"/>)");
+    WriteTestFile(GetProjectsRoot() + ".~Ab3dE9/意见.docx", "mine");
+    ASSERT_TRUE(QFile::link(GetProjectsRoot() + "nowhere", GetProjectsRoot() + "．~Ab3dE9"));
+    AnswerProjects(R"({"content":[{"name":".~Ab3dE9","id":"7","version":"v1","projects":[]}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(ProjectFiles(), Contains("．~Ab3dE9-1/意见.docx"));
+    EXPECT_THAT(Listed(), ElementsAre("1 ．~Ab3dE9-1 v1"));
+}
+
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
