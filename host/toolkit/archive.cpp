@@ -216,7 +216,8 @@ private:
 };
 
 // The library says whether it met encryption, in an entry or in the index; an unsupported method or filter it names
-// only in its error text. Whatever else fails is taken for damage.
+// only in its error text. A 7z archive's index holds the methods under a checksum, which is tested first, but a zip's
+// method fields have none: a number that it gives no name ("??") is damage. Whatever else fails is taken for damage.
 Batch::End FaultOf(archive* reader)
 {
     if (archive_read_has_encrypted_entries(reader) > 0)
@@ -224,7 +225,8 @@ Batch::End FaultOf(archive* reader)
     const char* error = archive_error_string(reader);
     const QByteArrayView text(error ? error : "");
     const bool isUnsupported =
-        text.contains("codec ID") || text.contains("nsupported") || text.contains("not supported");
+        (text.contains("codec ID") || text.contains("nsupported") || text.contains("not supported")) &&
+        !text.contains(": ?\?)");
     return isUnsupported ? Batch::End::UnsupportedMethod : Batch::End::Damaged;
 }
 

@@ -52,6 +52,12 @@ CXmlElement& AddEntry(CXmlElement& parent, const CString& kind, const CString& n
     return entry;
 }
 
+/// Whether anything is on disk at the path, also a link that leads nowhere, which holds its name too.
+bool IsOnDisk(const CString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
 /// The visible name of a hidden folder, or else the first of name-1, name-1-2 … that no sibling holds and that is not
 /// on disk.
 std::optional<CString> FreeVisibleName(const CXmlElement& entry, const CString& above)
@@ -59,7 +65,7 @@ std::optional<CString> FreeVisibleName(const CXmlElement& entry, const CString& 
     constexpr int kMostTries = 100;
     CString name = ServerFolderName(entry.GetAttribute(kFolderName));
     for (int counter = 1; counter <= kMostTries; ++counter) {
-        if (!HasChildWithFolder(*entry.GetParent(), name) && !QFileInfo::exists(above + name))
+        if (!HasChildWithFolder(*entry.GetParent(), name) && !IsOnDisk(above + name))
             return name;
         name += u'-' + CString::number(counter);
     }
@@ -178,6 +184,22 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
         for (const CXmlElement* project : solution->GetChildren())
             if (IsProjectEntry(*project))
                 note(*project);
+    }
+}
+
+void ShowNotedHiddenFolders(const CString& folder)
+{
+    constexpr int kMostTries = 100;
+    const CString above = toolkit::WithSeparator(folder);
+    for (const QFileInfo& entry : QDir(above).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink() || !toolkit::HasTemporaryName(entry.fileName()) ||
+            !QFileInfo(entry.filePath() + u'/' + kOwnerNote).isFile())
+            continue;
+        CString name = ServerFolderName(entry.fileName());
+        for (int counter = 1; counter <= kMostTries && IsOnDisk(above + name); ++counter)
+            name += u'-' + CString::number(counter);
+        if (IsOnDisk(above + name) || !QDir().rename(entry.filePath(), above + name))
+            toolkit::KeepOutOfSweeps(entry.filePath());
     }
 }
 

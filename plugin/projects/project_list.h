@@ -53,6 +53,11 @@ bool IsFolderOf(const CString& folder, const CString& id);
 /// was listed before notes were written.
 void NoteOnlineFolderOwners(const CXmlElement& root);
 
+/// A build before server names were made visible gave a server entry a folder of the server's name, also one shaped
+/// like a temporary, which every sweep of left-overs empties. Each folder in `folder` of that shape that holds an
+/// owner's note takes its visible name with all that is in it; one that cannot is kept out of the sweeps.
+void ShowNotedHiddenFolders(const CString& folder);
+
 /// The folder name for a name that the review server gives. One that begins with "." would be hidden from every
 /// listing, and one shaped like a temporary would be swept away, so each leading point becomes a full-width "．".
 CString ServerFolderName(const CString& name);

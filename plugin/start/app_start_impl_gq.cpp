@@ -100,6 +100,7 @@ CXmlElement* CAppStartImplGQ::ReadWebLaunchProject()
     solution.SetAttribute(kOnLine, u"1"_s);
     solution.SetAttribute(kId, u"项目id"_s);
     solution.SetAttribute(kVersion, u"0"_s);
+    ShowNotedHiddenFolders(GetProjectFolder(solution));
     CXmlElement& project = AddProjectEntry(solution, fields[Name], fields[Type]);
     project.SetAttribute(kId, fields[Id]);
     project.SetAttribute(kFolderName, ServerFolderName(fields[Name]));

@@ -542,6 +542,23 @@ TEST_F(Online, AListedFolderShapedLikeAnEarlierStagingKeepsTheReviewersWork)
     }
 }
 
+// A link that leads nowhere holds its name too: a listed folder of the earlier staging form passes over it to the next
+// visible name, rather than staying hidden and leaving the list.
+TEST_F(Online, AListedFolderShapedLikeAnEarlierStagingPassesOverALinkThatHoldsItsVisibleName)
+{
+    UseEdition("_XR");
+    WriteList(
+        R"(<SolutionConfig ProNum="1" ProName=".~Ab3dE9" ProFileName=".~Ab3dE9" OnLine="1" Id="7" version="v1"/>)");
+    WriteTestFile(GetProjectsRoot() + ".~Ab3dE9/意见.docx", "mine");
+    ASSERT_TRUE(QFile::link(GetProjectsRoot() + "nowhere", GetProjectsRoot() + "．~Ab3dE9"));
+    AnswerProjects(R"({"content":[{"name":".~Ab3dE9","id":"7","version":"v1","projects":[]}]})");
+    {
+        const AppDriver app(LoggingIn());
+    }
+    EXPECT_THAT(ProjectFiles(), Contains("．~Ab3dE9-1/意见.docx"));
+    EXPECT_THAT(Listed(), ElementsAre("1 ．~Ab3dE9-1 v1"));
+}
+
 // The downloads go on past what does not arrive, and then one message names it all: the package that is open is not
 // the server's latest.
 TEST_F(Online, DownloadsThatFailAreNamedInOneMessageOnceAllHaveEnded)
@@ -1002,6 +1019,28 @@ TEST_F(WebLaunch, ALaunchFindsTheFolderOfItsIdAmongTheFoldersOfEarlierLaunches)
         EXPECT_THAT(ProjectFiles(),
                     testing::UnorderedElementsAreArray(work + QStringList{u"Doveraravud/%1/m.gim"_s.arg(folder)}));
     }
+}
+
+// A build before server names were made visible gave a launched project a folder of the launch's name, also one
+// shaped like an unpack's staging, and noted the launch's id in it. Opening the launched project sweeps the solution's
+// folder: each such folder of an earlier launch takes its visible name with the reviewer's work, and the launched
+// project opens with its own.
+TEST_F(WebLaunch, ALaunchedFolderShapedLikeAnEarlierStagingKeepsTheReviewersWork)
+{
+    server.Answer("id=42", {.body = test_support::MakeSampleDevice().ToBytes(),
+                            .headers = "Content-Disposition: attachment; filename=m.gim\r\n"});
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Ab3dE9/评审记录/评分.xml", "mine");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Ab3dE9/.server-id", "42");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Zz9yX8/评分.xml", "another project's");
+    WriteTestFile(GetProjectsRoot() + "Doveraravud/.~Zz9yX8/.server-id", "43");
+    Launch("42&.~Ab3dE9&变电新建工程");
+    const AppDriver app([](ModalAnswers&) {});
+
+    EXPECT_THAT(Listed(), ElementsAre("1 Doveraravud 0", "1.1 ．~Ab3dE9"));
+    EXPECT_THAT(ProjectFiles(), UnorderedElementsAre("Doveraravud/．~Ab3dE9/评审记录/评分.xml",
+                                                     "Doveraravud/．~Ab3dE9/m.gim", "Doveraravud/．~Zz9yX8/评分.xml"));
+    EXPECT_EQ(GetCurSolutionGimList().size(), 1);
+    EXPECT_THAT(TrashedNames(), IsEmpty());
 }
 
 // A block that exists and is refused is named to the user, and is itself left as it is.

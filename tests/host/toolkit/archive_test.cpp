@@ -72,6 +72,10 @@ TEST(Archive, SaysWhetherItIsLockedOrPackedWithAnUnknownMethod)
         }
     }
     EXPECT_EQ(ArchiveFaultOf(ReadArchive(QByteArray("7z\xBC\xAF\x27\x1C"))), ArchiveFault::Damaged);
+    // A zip guards its method fields with no checksum: a number that no method has is damage, not a method unknown.
+    QByteArray zip = *WriteArchive(ArchiveFormat::Zip, {{"a.txt", QByteArray("text ").repeated(100)}});
+    zip.replace(zip.indexOf("PK\x03\x04") + 8, 2, "1J").replace(zip.indexOf("PK\x01\x02") + 10, 2, "1J");
+    EXPECT_EQ(ArchiveFaultOf(ReadArchive(zip)), ArchiveFault::Damaged);
     EXPECT_EQ(ArchiveFaultOf(ReadArchive(*WriteArchive(ArchiveFormat::Zip, {{"a", "1"}}))), std::nullopt);
 }
 
