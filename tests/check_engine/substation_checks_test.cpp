@@ -26,6 +26,19 @@ protected:
                                "TRANSFORMMATRIX=m%1"_s.arg(name));
         }
     }
+
+    /// Devices a and b, checked in both orders, each report that lost.stl is missing below its model.
+    void ExpectBothDevicesMissLostStlInEitherOrder()
+    {
+        for (const QStringList& devices : {QStringList{"a", "b"}, QStringList{"b", "a"}}) {
+            SetDevices(devices);
+            Check();
+            EXPECT_THAT(Rows(Completeness, {"模型名称", "问题描述"}),
+                        testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件",
+                                                      "Kb|Mod文件夹中缺失lost.stl模型文件"))
+                << devices.join(u',');
+        }
+    }
 };
 
 TEST_F(SubstationCheck, HeaderFields)
@@ -260,14 +273,7 @@ TEST_F(SubstationCheck, DevicesFindTheModelBehindALoopAtTheEndOfADeepChainWherev
         Add(u"d%1.dev"_s.arg(level), List("SOLIDMODEL", u"d%1.dev"_s.arg(level + 1)));
     Add("d299.dev", List("SOLIDMODEL", "end.phm,d298.dev"));
     Add("end.phm", List("SOLIDMODEL", "lost.stl"));
-    for (const QStringList& devices : {QStringList{"a", "b"}, QStringList{"b", "a"}}) {
-        SetDevices(devices);
-        Check();
-        EXPECT_THAT(
-            Rows(Completeness, {"模型名称", "问题描述"}),
-            testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件", "Kb|Mod文件夹中缺失lost.stl模型文件"))
-            << devices.join(u',');
-    }
+    ExpectBothDevicesMissLostStlInEitherOrder();
 }
 
 // Without a cycle, what a device finds below its model does not depend on the order of the devices, however the limit
@@ -290,14 +296,7 @@ TEST_F(SubstationCheck, DevicesFindTheModelBehindCutsThatMeetEachOtherAtTheLimit
     addChain("b.dev", "e", "B.dev");
     Add("A.dev", List("SOLIDMODEL", "A.phm"));
     Add("A.phm", List("SOLIDMODEL", "lost.stl"));
-    for (const QStringList& devices : {QStringList{"b", "a"}, QStringList{"a", "b"}}) {
-        SetDevices(devices);
-        Check();
-        EXPECT_THAT(
-            Rows(Completeness, {"模型名称", "问题描述"}),
-            testing::UnorderedElementsAre("Ka|Mod文件夹中缺失lost.stl模型文件", "Kb|Mod文件夹中缺失lost.stl模型文件"))
-            << devices.join(u',');
-    }
+    ExpectBothDevicesMissLostStlInEitherOrder();
 }
 
 TEST_F(SubstationCheck, ColoursAreComparedByValue)

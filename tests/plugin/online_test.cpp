@@ -90,6 +90,14 @@ protected:
         server.Answer("method=getprj&token=t%261", {reply, fault});
     }
 
+    /// Solution N (id 7) at the version, with one file a.pdf (id 1) of the content.
+    void AnswerOneFileOfN(const QByteArray& version, const QByteArray& content)
+    {
+        AnswerProjects(R"({"content":[{"name":"N","id":"7","version":")" + version + R"("}]})");
+        server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
+        server.Answer("fileid=1", {content});
+    }
+
     /// Logs in, and stops at the project manager.
     std::function<void(ModalAnswers&)> LoggingIn(std::function<void(ModalAnswers&)> more = [](ModalAnswers&) {})
     {
@@ -636,13 +644,10 @@ TEST_F(Online, AClosingAskedForDuringTheSyncIsCarriedOutWhenItEnds)
 TEST_F(Online, AClosingAskedForWhileAnOpeningDownloadsIsCarriedOutWhenItEnds)
 {
     UseEdition("_YM");
-    const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1"}]})";
-    AnswerProjects(projects);
-    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
-    server.Answer("fileid=1", {"first"});
+    AnswerOneFileOfN("v1", "first");
     AppDriver app(LoggingIn());
 
-    AnswerProjects(QByteArray(projects).replace("v1", "v2"));
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v2"}]})");
     server.Answer("fileid=1", {"", Fault::Hangs});
     server.HoldHanging(true);
     app.ExpectDialog("modalProgress", [this](QWidget&) {
@@ -659,13 +664,10 @@ TEST_F(Online, AClosingAskedForWhileAnOpeningDownloadsIsCarriedOutWhenItEnds)
 TEST_F(Online, OpeningStoresANewVersionOnlyOnceItsFilesHaveArrived)
 {
     UseEdition("_YM");
-    const QByteArray projects = R"({"content":[{"name":"N","id":"7","version":"v1"}]})";
-    AnswerProjects(projects);
-    server.Answer("mainids=7", {R"({"success":true,"content":[{"files":[{"name":"a.pdf","id":"1"}]}]})"});
-    server.Answer("fileid=1", {"first"});
+    AnswerOneFileOfN("v1", "first");
     AppDriver app(LoggingIn());
 
-    AnswerProjects(QByteArray(projects).replace("v1", "v2"));
+    AnswerProjects(R"({"content":[{"name":"N","id":"7","version":"v2"}]})");
     for (const Fault fault : {Fault::ClosesHalfWay, Fault::None}) {
         server.Answer("fileid=1", {"second", fault});
         if (fault != Fault::None)
