@@ -45,11 +45,10 @@ using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::f
 
 PropertyReply GetProperty(xcb_window_t window, const char* name, xcb_atom_t type)
 {
-    return PropertyReply(xcb_get_property_reply(Connection(),
-                                                xcb_get_property(Connection(), 0, window, InternX11Atom(name), type, 0,
-                                                                 4096),
-                                                nullptr),
-                         &std::free);
+    return PropertyReply(
+        xcb_get_property_reply(Connection(),
+                               xcb_get_property(Connection(), 0, window, InternX11Atom(name), type, 0, 4096), nullptr),
+        &std::free);
 }
 
 /// A window's property as bytes.
@@ -104,9 +103,8 @@ std::vector<ShownWindow> ShownWindows()
         if (!viewable)
             continue;
         const QByteArray pid = PropertyBytes(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
-        shown.push_back(
-            {window, CString::fromUtf8(PropertyBytes(window, "_NET_WM_NAME", InternX11Atom("UTF8_STRING"))),
-             pid.size() == sizeof(quint32) ? qFromUnaligned<quint32>(pid.constData()) : 0});
+        shown.push_back({window, CString::fromUtf8(PropertyBytes(window, "_NET_WM_NAME", InternX11Atom("UTF8_STRING"))),
+                         pid.size() == sizeof(quint32) ? qFromUnaligned<quint32>(pid.constData()) : 0});
     }
     return shown;
 }
