@@ -89,7 +89,7 @@ toolkit::Result<CGimPackage::Ptr> CGimPackage::Open(const CString& path, const t
 toolkit::Result<CGimPackage::Ptr> CGimPackage::FromBytes(QByteArrayView file, const toolkit::ArchiveLimits& limits)
 {
     const auto offset = FindArchiveOffset(file);
-    if (IsArchiveStartDamaged(file))
+    if (!offset && HasArchiveSignature(file))
         return kDamagedArchive;
     if (!offset)
         return toolkit::Failure{u"文件不是GIM包：其中没有7z压缩数据。"_s};
