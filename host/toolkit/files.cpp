@@ -23,12 +23,6 @@
 namespace toolkit {
 namespace {
 
-bool Exists(const CString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Unlike QFile::rename, this replaces the target in one step and never falls back to copying.
 bool Rename(const CString& from, const CString& to)
 {
@@ -146,7 +140,7 @@ Status PutInPlace(const CString& temporary, const CString& path, OldFile oldFile
     if (!SyncTree(temporary))
         return CannotWrite(path);
     std::optional<CString> kept;
-    if (oldFile != OldFile::Discard && Exists(path)) {
+    if (oldFile != OldFile::Discard && IsOnDisk(path)) {
         const Result<CString> trashed = KeepInTrash(path);
         if (!trashed)
             return trashed.Error();
@@ -172,7 +166,7 @@ Status ExchangeInPlace(const CString& temporary, const CString& folder)
 {
     if (!SyncTree(temporary))
         return CannotWrite(folder);
-    if (!Exists(folder)) {
+    if (!IsOnDisk(folder)) {
         if (!Rename(temporary, folder))
             return CannotWrite(folder);
         SyncToDisk(QFileInfo(folder).path());
@@ -275,7 +269,7 @@ Status ReplaceFileWith(const CString& path, const std::function<Status(const CSt
     const CString& temporary = held.Path();
     if (const Status written = write(temporary); !written)
         return Failure{written.Reason().replace(temporary, path)};
-    if (!Exists(temporary))
+    if (!IsOnDisk(temporary))
         return CannotWrite(path);
     return PutInPlace(temporary, path, oldFile);
 }
@@ -423,6 +417,12 @@ void RemoveLeftOverTemporaries(const CString& folder, Depth depth)
     }
 }
 
+bool IsOnDisk(const CString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 bool IsTemporary(const CString& path)
 {
     return MatchTemporary(QFileInfo(path)).hasMatch();
@@ -448,7 +448,7 @@ Status CheckReplaceable(const CString& path)
     const CString& probe = held.Path();
     if (QFile file(probe); !file.open(QIODevice::WriteOnly))
         return CannotWrite(path);
-    if (!Exists(path))
+    if (!IsOnDisk(path))
         return {};
     const Result<CString> trashed = KeepInTrash(probe);
     if (!trashed)

@@ -51,6 +51,8 @@ enum class Depth { Children, Recursive };
 /// unpack had set aside.
 void RemoveLeftOverTemporaries(const CString& folder, Depth depth);
 
+/// Whether anything is at the path, also a link that leads nowhere, which holds its name all the same.
+bool IsOnDisk(const CString& path);
 /// Whether the path is a replacement's temporary or an unpack's staging, which listings leave out.
 bool IsTemporary(const CString& path);
 /// Whether a folder of that name would be one of them, whatever is at its path now.

@@ -123,10 +123,22 @@ CString NameInTrash(const CString& name, int attempt)
     return base + mark + extension;
 }
 
-bool Exists(const CString& path)
+// A whole copy of the file, or of the folder with all that it holds, takes its place in the trash in one step.
+Status CopyIntoPlace(const CString& path, const CString& pathInTrash, bool isFolder)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    const QByteArray entry = QFile::encodeName(QDir::cleanPath(path));
+    const HeldTemporary copy(pathInTrash);
+    const QByteArray copyPath = QFile::encodeName(copy.Path());
+    std::error_code error;
+    if (isFolder)
+        std::filesystem::copy(entry.constData(), copyPath.constData(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks,
+                              error);
+    else
+        std::filesystem::copy_file(entry.constData(), copyPath.constData(), error);
+    if (error || !SyncTree(copy.Path()) || std::rename(copyPath, QFile::encodeName(pathInTrash)))
+        return error.value() == ENOSPC ? CannotWrite(path) : CannotTrash(path);
+    return {};
 }
 
 } // namespace
@@ -163,7 +175,7 @@ Result<CString> ReserveInTrash(const CString& path)
                 continue;
             return CannotTrash(path);
         }
-        if (Exists(pathInTrash)) { // left there without a description
+        if (IsOnDisk(pathInTrash)) { // left there without a description
             QFile::remove(description);
             continue;
         }
@@ -189,15 +201,10 @@ Status TakeIntoTrash(const CString& path, const CString& pathInTrash)
     if (std::rename(entry, QFile::encodeName(pathInTrash)) != 0) {
         if (errno != EXDEV)
             return CannotTrash(path);
-        // The whole copy takes its place in the trash in one step, and only then does the entry go.
-        const HeldTemporary copy(pathInTrash);
+        // Only once the whole copy is in the trash does the entry go.
+        if (const Status copied = CopyIntoPlace(path, pathInTrash, true); !copied)
+            return copied;
         std::error_code error;
-        std::filesystem::copy(entry.constData(), QFile::encodeName(copy.Path()).constData(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks,
-                              error);
-        if (error || !SyncTree(copy.Path()) ||
-            std::rename(QFile::encodeName(copy.Path()), QFile::encodeName(pathInTrash)))
-            return error.value() == ENOSPC ? CannotWrite(path) : CannotTrash(path);
         std::filesystem::remove_all(entry.constData(), error);
     }
     SyncToDisk(QFileInfo(pathInTrash).path());
@@ -222,15 +229,10 @@ Result<CString> KeepInTrash(const CString& path)
     Result<CString> place = ReserveInTrash(path);
     if (!place)
         return place;
-    const QByteArray file = QFile::encodeName(QDir::cleanPath(path));
-    if (link(file, QFile::encodeName(*place)) != 0) {
-        const HeldTemporary copy(*place);
-        std::error_code error;
-        std::filesystem::copy_file(file.constData(), QFile::encodeName(copy.Path()).constData(), error);
-        if (error || !SyncToDisk(copy.Path()) ||
-            std::rename(QFile::encodeName(copy.Path()), QFile::encodeName(*place))) {
+    if (link(QFile::encodeName(QDir::cleanPath(path)), QFile::encodeName(*place)) != 0) {
+        if (const Status copied = CopyIntoPlace(path, *place, false); !copied) {
             RemoveFromTrash(*place);
-            return error.value() == ENOSPC ? CannotWrite(path) : CannotTrash(path);
+            return copied.Error();
         }
     }
     SyncToDisk(QFileInfo(*place).path());

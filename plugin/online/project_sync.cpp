@@ -97,8 +97,8 @@ void ResolveProFileNameClash(CXmlElement& entry, const CString& ownFolderName)
     // not show it.
     const auto isTaken = [&] {
         const CString folder = GetProjectFolder(entry);
-        const QFileInfo there(folder.isEmpty() ? folder : folder.chopped(1));
-        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) || there.exists() || there.isSymLink();
+        return IsHeldBySibling(entry, entry.GetAttribute(kFolderName)) ||
+               (!folder.isEmpty() && toolkit::IsOnDisk(folder.chopped(1)));
     };
     for (int counter = 1; isTaken(); ++counter)
         entry.SetAttribute(kFolderName, entry.GetAttribute(kFolderName) + u'-' + CString::number(counter));

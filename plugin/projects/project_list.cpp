@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 using namespace list_key;
 
 namespace {
@@ -52,20 +54,14 @@ CXmlElement& AddEntry(CXmlElement& parent, const CString& kind, const CString& n
     return entry;
 }
 
-/// Whether anything is on disk at the path, also a link that leads nowhere, which holds its name too.
-bool IsOnDisk(const CString& path)
-{
-    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-}
-
-/// The visible name of a hidden folder, or else the first of name-1, name-1-2 … that no sibling holds and that is not
-/// on disk.
-std::optional<CString> FreeVisibleName(const CXmlElement& entry, const CString& above)
+/// The visible name of a hidden folder, or else the first of name-1, name-1-2 … that is not taken; nothing after a
+/// hundred names.
+std::optional<CString> FreeVisibleName(const CString& hiddenName, const std::function<bool(const CString&)>& isTaken)
 {
     constexpr int kMostTries = 100;
-    CString name = ServerFolderName(entry.GetAttribute(kFolderName));
+    CString name = ServerFolderName(hiddenName);
     for (int counter = 1; counter <= kMostTries; ++counter) {
-        if (!HasChildWithFolder(*entry.GetParent(), name) && !IsOnDisk(above + name))
+        if (!isTaken(name))
             return name;
         name += u'-' + CString::number(counter);
     }
@@ -87,8 +83,12 @@ bool ShowHiddenFolders(CXmlElement& parent, bool isOnline)
         if (!folder.isEmpty() && toolkit::HasTemporaryName(entry->GetAttribute(kFolderName)) &&
             QFileInfo(folder).isDir()) {
             const CString above = GetFolderAbove(*entry);
-            const std::optional<CString> visible =
-                isOnlineEntry && !IsListEntryOpen(*entry) ? FreeVisibleName(*entry, above) : std::nullopt;
+            const auto isTaken = [&](const CString& name) {
+                return HasChildWithFolder(parent, name) || toolkit::IsOnDisk(above + name);
+            };
+            const std::optional<CString> visible = isOnlineEntry && !IsListEntryOpen(*entry)
+                                                       ? FreeVisibleName(entry->GetAttribute(kFolderName), isTaken)
+                                                       : std::nullopt;
             if (visible && QDir().rename(folder.chopped(1), above + *visible)) {
                 entry->SetAttribute(kFolderName, *visible);
                 moved = true;
@@ -189,16 +189,14 @@ void NoteOnlineFolderOwners(const CXmlElement& root)
 
 void ShowNotedHiddenFolders(const CString& folder)
 {
-    constexpr int kMostTries = 100;
     const CString above = toolkit::WithSeparator(folder);
+    const auto isTaken = [&](const CString& name) { return toolkit::IsOnDisk(above + name); };
     for (const QFileInfo& entry : QDir(above).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entry.isSymLink() || !toolkit::HasTemporaryName(entry.fileName()) ||
             !QFileInfo(entry.filePath() + u'/' + kOwnerNote).isFile())
             continue;
-        CString name = ServerFolderName(entry.fileName());
-        for (int counter = 1; counter <= kMostTries && IsOnDisk(above + name); ++counter)
-            name += u'-' + CString::number(counter);
-        if (IsOnDisk(above + name) || !QDir().rename(entry.filePath(), above + name))
+        const std::optional<CString> visible = FreeVisibleName(entry.fileName(), isTaken);
+        if (!visible || !QDir().rename(entry.filePath(), above + *visible))
             toolkit::KeepOutOfSweeps(entry.filePath());
     }
 }
@@ -267,7 +265,7 @@ CString CreateNewSolutionFolder(const CXmlElement& root, const CString& base)
         const CString folder = GetProjectsRoot() + name;
         // Whatever is there is somebody's: a listed solution, the work that a server entry left behind for its
         // return, or a file of the reviewer's. A link that leads nowhere holds its name too.
-        if (HasChildWithFolder(root, name) || QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
+        if (HasChildWithFolder(root, name) || toolkit::IsOnDisk(folder))
             continue;
         if (toolkit::CreateDirectory(folder))
             return name;
